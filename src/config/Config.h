@@ -1,0 +1,48 @@
+// The operations through which the program tests, reads and writes its configuration files.
+// Each opens at most one file and closes it before it returns; paths are absolute (see Path).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "config/Catalogue.h"
+#include "config/Parse.h"
+
+namespace config {
+
+// True for a file that is neither hidden, nor a system file, nor a directory; read-only and
+// archive files count. Anything that prevents the test gives false.
+bool FileExists(const std::string& path);
+
+// True when a directory exists at the path, which is given with its trailing backslash.
+bool DirectoryExists(const std::string& path);
+
+// The value of a value file (see ParseLastField); the empty string when it cannot be opened.
+std::string ReadLastField(const std::string& path);
+
+// Every line of a list file (see ParseListLines); one empty entry when it cannot be opened.
+std::vector<std::string> ReadListFile(const std::string& path);
+
+// The writers. A write that cannot be done (a missing directory, a read-only or locked file) is
+// skipped without a word, as every caller wants; the result only tells whether it happened.
+// Every one of them ends what it writes with CR LF.
+
+// Replaces the file with the text, unchanged, and CR LF. The empty text is an empty line.
+bool WriteValueFile(const std::string& path, std::string_view text);
+
+// As WriteValueFile, with a double quote before the text and one after it.
+bool WriteQuotedValueFile(const std::string& path, std::string_view text);
+
+// Adds the text and CR LF at the end of the file, creating it when it is missing.
+bool AppendValueFile(const std::string& path, std::string_view text);
+
+// Replaces the file with a window edge in twips, in PositionText's form, and CR LF.
+bool WritePositionFile(const std::string& path, int32_t edge);
+
+// Deletes the file (a missing one is fine), then writes the text as WriteValueFile does. The
+// text is a list editor's whole text, line ends and all.
+bool WriteListFile(const std::string& path, std::string_view text);
+
+}  // namespace config

@@ -1,0 +1,386 @@
+// Tests of the configuration file operations against real files in a scratch configuration
+// directory under the temporary folder, checked byte for byte.
+#include "config/Config.h"
+
+#include <gtest/gtest.h>
+
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ReaderCases.h"
+
+namespace {
+
+using config_test::kLastFieldCases;
+using config_test::kListCases;
+using namespace std::string_literals;
+
+// Raw file access that does not go through the code under test.
+void putBytes(const std::string& path, std::string_view bytes) {
+  HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(file, INVALID_HANDLE_VALUE) << path;
+  DWORD wrote = 0;
+  const BOOL ok = WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &wrote, nullptr);
+  CloseHandle(file);
+  ASSERT_TRUE(ok && wrote == bytes.size()) << path;
+}
+
+// The file's bytes, or nullopt when it cannot be opened.
+std::optional<std::string> bytesOf(const std::string& path) {
+  HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return std::nullopt;
+  std::string bytes;
+  char buffer[512];
+  DWORD got = 0;
+  while (ReadFile(file, buffer, sizeof buffer, &got, nullptr) && got > 0) bytes.append(buffer, got);
+  CloseHandle(file);
+  return bytes;
+}
+
+// Deletes a directory given with its trailing backslash and everything in it, clearing the
+// attributes that would keep a file from going.
+void removeTree(const std::string& dir) {
+  WIN32_FIND_DATAA found;
+  HANDLE search = FindFirstFileA((dir + "*").c_str(), &found);
+  if (search != INVALID_HANDLE_VALUE) {
+    do {
+      const std::string name = found.cFileName;
+      if (name == "." || name == "..") continue;
+      const std::string path = dir + name;
+      SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+      if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+        removeTree(path + "\\");
+      } else {
+        DeleteFileA(path.c_str());
+      }
+    } while (FindNextFileA(search, &found));
+    FindClose(search);
+  }
+  RemoveDirectoryA(dir.c_str());
+}
+
+// A fresh configuration directory with its two subdirectories, which Dir() points at for the
+// length of one test.
+class ConfigFiles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char temp[MAX_PATH + 1];
+    const DWORD length = GetTempPathA(sizeof temp, temp);
+    ASSERT_GT(length, 0u);
+    ASSERT_LT(length, sizeof temp);
+    static int serial = 0;
+    root_ = std::string(temp, length) + "keldmark-config-" + std::to_string(GetCurrentProcessId()) +
+            "-" + std::to_string(++serial) + "\\";
+    ASSERT_TRUE(CreateDirectoryA(root_.c_str(), nullptr)) << root_;
+    ASSERT_TRUE(CreateDirectoryA((root_ + "Colors").c_str(), nullptr));
+    ASSERT_TRUE(CreateDirectoryA((root_ + "Positions").c_str(), nullptr));
+    config::SetDirForTesting(root_);
+  }
+
+  void TearDown() override {
+    config::SetDirForTesting("");
+    removeTree(root_);
+  }
+
+  void setAttributes(const std::string& path, DWORD attributes) {
+    ASSERT_TRUE(SetFileAttributesA(path.c_str(), attributes)) << path;
+    // Make sure the file system really keeps them, or the test would prove nothing.
+    const DWORD kept = attributes & ~DWORD{FILE_ATTRIBUTE_NORMAL};
+    ASSERT_EQ(GetFileAttributesA(path.c_str()) & kept, kept) << path;
+  }
+
+  std::string root_;
+};
+
+TEST_F(ConfigFiles, ReadLastFieldReadsTheValueOfEachFile) {
+  const std::string path = config::Path(config::kAlertTimeTxt);
+  for (const auto& c : kLastFieldCases) {
+    SCOPED_TRACE(c.label);
+    putBytes(path, c.bytes);
+    EXPECT_EQ(config::ReadLastField(path), c.value);
+  }
+}
+
+TEST_F(ConfigFiles, ReadListFileReadsEveryLineOfEachFile) {
+  const std::string path = config::Path(config::kMinutesTxt);
+  for (const auto& c : kListCases) {
+    SCOPED_TRACE(c.label);
+    putBytes(path, c.bytes);
+    EXPECT_EQ(config::ReadListFile(path), c.entries);
+  }
+}
+
+TEST_F(ConfigFiles, AFileThatCannotBeOpenedReadsEmpty) {
+  for (const std::string& path : {config::Path(config::kSoundTxt), root_ + "Missing\\Sound.txt",
+                                  root_ + "Colors", std::string()}) {
+    SCOPED_TRACE("path <" + path + ">");
+    EXPECT_EQ(config::ReadLastField(path), "");
+    EXPECT_EQ(config::ReadListFile(path), std::vector<std::string>{""});
+  }
+}
+
+TEST_F(ConfigFiles, ReplacingWritersLeaveExactlyTheirBytes) {
+  struct WriterCase {
+    const char* label;
+    std::function<bool(const std::string&)> write;
+    std::string_view bytes;
+  };
+  const WriterCase cases[] = {
+      {"value", [](auto& p) { return config::WriteValueFile(p, "1"); }, "1\r\n"},
+      {"empty value is an empty line", [](auto& p) { return config::WriteValueFile(p, ""); },
+       "\r\n"},
+      {"value is not trimmed", [](auto& p) { return config::WriteValueFile(p, " 20 "); },
+       " 20 \r\n"},
+      {"line ends inside a value stay", [](auto& p) { return config::WriteValueFile(p, "a\r\nb"); },
+       "a\r\nb\r\n"},
+      {"quoted colour", [](auto& p) { return config::WriteQuotedValueFile(p, "12632256"); },
+       "\x22\x31\x32\x36\x33\x32\x32\x35\x36\x22\x0D\x0A"},
+      {"quote inside a quoted value",
+       [](auto& p) { return config::WriteQuotedValueFile(p, "a\"b"); }, "\"a\"b\"\r\n"},
+      {"quoted empty value", [](auto& p) { return config::WriteQuotedValueFile(p, ""); },
+       "\"\"\r\n"},
+      {"left edge", [](auto& p) { return config::WritePositionFile(p, 13110); },
+       "\x20\x31\x33\x31\x31\x30\x20\x0D\x0A"},
+      {"negative edge", [](auto& p) { return config::WritePositionFile(p, -150); },
+       "\x2D\x31\x35\x30\x20\x0D\x0A"},
+      {"zero edge", [](auto& p) { return config::WritePositionFile(p, 0); }, " 0 \r\n"},
+      {"list", [](auto& p) { return config::WriteListFile(p, "10\r\n15"); }, "10\r\n15\r\n"},
+      {"list text ending in a line end",
+       [](auto& p) { return config::WriteListFile(p, "10\r\n15\r\n"); }, "10\r\n15\r\n\r\n"},
+      {"empty list text", [](auto& p) { return config::WriteListFile(p, ""); }, "\r\n"},
+  };
+  const std::string path = config::Path(config::kASecondsTxt);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    for (const bool existed : {false, true}) {
+      SCOPED_TRACE(existed ? "over a longer file" : "into a missing file");
+      DeleteFileA(path.c_str());
+      if (existed) putBytes(path, "an older and much longer content\r\nsecond line\r\n");
+      EXPECT_TRUE(c.write(path));
+      EXPECT_EQ(bytesOf(path), c.bytes);
+    }
+  }
+}
+
+TEST_F(ConfigFiles, AppendValueFileAddsALineAfterWhatIsThere) {
+  struct AppendCase {
+    const char* label;
+    std::optional<std::string_view> before;
+    std::string_view bytes;
+  };
+  const AppendCase cases[] = {
+      {"missing file is created", std::nullopt, "1\r\n"},
+      {"after an off switch", "\r\n", "\r\n1\r\n"},
+      {"after a line without its end", "x", "x1\r\n"},
+  };
+  const std::string path = config::Path(config::kSoundCfg);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    DeleteFileA(path.c_str());
+    if (c.before) putBytes(path, *c.before);
+    EXPECT_TRUE(config::AppendValueFile(path, "1"));
+    EXPECT_EQ(bytesOf(path), c.bytes);
+  }
+}
+
+// Builds every default file the way the whole directory is built, into an empty directory.
+void writeDefaultsAsWhenBuilding() {
+  for (const config::DefaultFile& file : config::ConfigDefaults) {
+    const std::string path = config::Path(file.name);
+    if (file.appendsWhenBuilding) {
+      config::AppendValueFile(path, file.text());
+    } else {
+      config::WriteValueFile(path, file.text());
+    }
+  }
+}
+
+TEST_F(ConfigFiles, DefaultsLandOnDiskAsTheirExactBytes) {
+  writeDefaultsAsWhenBuilding();
+  for (const config::DefaultFile& file : config::ConfigDefaults) {
+    SCOPED_TRACE(file.name);
+    EXPECT_EQ(bytesOf(config::Path(file.name)), file.bytes());
+  }
+}
+
+TEST_F(ConfigFiles, DefaultsReadBackAsTheirValues) {
+  writeDefaultsAsWhenBuilding();
+  auto value = [](std::string_view name) { return config::ReadLastField(config::Path(name)); };
+
+  for (std::string_view font : {config::kTimeFontTxt, config::kTimeNFontTxt}) {
+    SCOPED_TRACE(font);
+    EXPECT_EQ(value(font), "0,0,0");
+    EXPECT_EQ(config::ColorFromText(value(font)), 0);
+  }
+  for (std::string_view back : {config::kTimeBackTxt, config::kTimeNBackTxt}) {
+    SCOPED_TRACE(back);
+    EXPECT_EQ(config::ColorFromText(value(back)), 0x00C0C0C0);
+  }
+  for (std::string_view edge :
+       {config::kTimerLTxt, config::kTimerTTxt, config::kBalloonLTxt, config::kBalloonTTxt}) {
+    SCOPED_TRACE(edge);
+    EXPECT_EQ(config::ParsePosition(value(edge)), 1000);
+  }
+  for (std::string_view on :
+       {config::kSoundCfg, config::kBalloonCfg, config::kOntopCfg, config::kVerifyCfg}) {
+    SCOPED_TRACE(on);
+    EXPECT_EQ(value(on), "1");
+  }
+  EXPECT_EQ(value(config::kAColorsCfg), "On");
+  EXPECT_EQ(value(config::kSoundTxt), config::DefaultSoundFile);
+  EXPECT_EQ(value(config::kAlertTimeTxt), "20");
+  EXPECT_EQ(config::ReadListFile(config::Path(config::kMinutesTxt)),
+            (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12",
+                                      "13", "14", "15", "21", "30", "45", "60"}));
+  EXPECT_EQ(config::ReadListFile(config::Path(config::kASecondsTxt)),
+            (std::vector<std::string>{"10", "15", "20", "30", "40"}));
+}
+
+TEST_F(ConfigFiles, BuildingOverAnOtherSoundPathReadsAsTheDefault) {
+  const std::string path = config::Path(config::kSoundTxt);
+  putBytes(path, "C:\\Sounds\\chime.wav\r\n");
+  writeDefaultsAsWhenBuilding();
+  EXPECT_EQ(bytesOf(path), "C:\\Sounds\\chime.wav\r\nC:\\WINDOWS\\Media\\notify.wav\r\n"s);
+  EXPECT_EQ(config::ReadLastField(path), config::DefaultSoundFile);
+}
+
+TEST_F(ConfigFiles, ASoundPathWithACommaReadsBackAsItsLastPart) {
+  const std::string path = config::Path(config::kSoundTxt);
+  config::WriteValueFile(path, "C:\\Sounds\\a,b.wav");
+  EXPECT_EQ(config::ReadLastField(path), "b.wav");
+}
+
+TEST_F(ConfigFiles, AColourTripleConvertsOnlyWhenQuoted) {
+  const std::string path = config::Path(config::kTimeBackTxt);
+
+  config::WriteQuotedValueFile(path, "255,0,255");
+  EXPECT_EQ(config::ReadLastField(path), "255,0,255");
+  EXPECT_EQ(config::ColorFromText(config::ReadLastField(path)), 2550255);
+
+  config::WriteValueFile(path, "255,0,255");
+  EXPECT_EQ(config::ReadLastField(path), "255");
+  EXPECT_EQ(config::ColorFromText(config::ReadLastField(path)), 255);
+}
+
+TEST_F(ConfigFiles, AWindowEdgeReadsBackAsTheSameNumber) {
+  const std::string path = config::Path(config::kTimerLTxt);
+  for (const int32_t edge : {13110, -150, 0}) {
+    SCOPED_TRACE(edge);
+    config::WritePositionFile(path, edge);
+    EXPECT_EQ(config::ParsePosition(config::ReadLastField(path)), edge);
+  }
+  // An empty position file keeps the design position.
+  putBytes(path, "\r\n");
+  EXPECT_EQ(config::ParsePosition(config::ReadLastField(path)), std::nullopt);
+}
+
+TEST_F(ConfigFiles, AListSavedWithAFinalLineEndReadsAnEmptyLastEntry) {
+  const std::string path = config::Path(config::kMinutesTxt);
+  config::WriteListFile(path, "5\r\n10\r\n");
+  EXPECT_EQ(config::ReadListFile(path), (std::vector<std::string>{"5", "10", ""}));
+}
+
+// Every writer, for the tests of writes that cannot be done.
+const std::function<bool(const std::string&)> kEveryWriter[] = {
+    [](const std::string& p) { return config::WriteValueFile(p, "1"); },
+    [](const std::string& p) { return config::WriteQuotedValueFile(p, "1"); },
+    [](const std::string& p) { return config::AppendValueFile(p, "1"); },
+    [](const std::string& p) { return config::WritePositionFile(p, 1); },
+    [](const std::string& p) { return config::WriteListFile(p, "1"); },
+};
+
+TEST_F(ConfigFiles, AWriteIntoAMissingDirectoryIsSkipped) {
+  // As when Colors exists but Positions does not: nothing creates it.
+  ASSERT_TRUE(RemoveDirectoryA((root_ + "Positions").c_str()));
+  const std::string path = config::Path(config::kTimerLTxt);
+  for (size_t i = 0; i < std::size(kEveryWriter); ++i) {
+    SCOPED_TRACE("writer " + std::to_string(i));
+    EXPECT_FALSE(kEveryWriter[i](path));
+    EXPECT_FALSE(config::DirectoryExists(config::Path(config::kPositionsDir)));
+    EXPECT_FALSE(config::FileExists(path));
+  }
+}
+
+TEST_F(ConfigFiles, AWriteToAReadOnlyFileIsSkipped) {
+  const std::string path = config::Path(config::kAlertTimeTxt);
+  putBytes(path, "30\r\n");
+  setAttributes(path, FILE_ATTRIBUTE_READONLY);
+  for (size_t i = 0; i < std::size(kEveryWriter); ++i) {
+    SCOPED_TRACE("writer " + std::to_string(i));
+    EXPECT_FALSE(kEveryWriter[i](path));
+    EXPECT_EQ(bytesOf(path), "30\r\n"s);
+  }
+  SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+
+TEST_F(ConfigFiles, AWriteToAHiddenFileReplacesItAndLeavesItHidden) {
+  const std::string path = config::Path(config::kVerifyCfg);
+  putBytes(path, "1\r\n");
+  setAttributes(path, FILE_ATTRIBUTE_HIDDEN);
+  EXPECT_TRUE(config::WriteValueFile(path, ""));
+  EXPECT_EQ(bytesOf(path), "\r\n"s);
+  EXPECT_FALSE(config::FileExists(path));
+}
+
+TEST_F(ConfigFiles, FileExistsOnlyForAFileThatIsNeitherHiddenNorSystem) {
+  struct AttributeCase {
+    const char* label;
+    DWORD attributes;
+    bool exists;
+  };
+  const AttributeCase cases[] = {
+      {"normal", FILE_ATTRIBUTE_NORMAL, true},
+      {"read-only", FILE_ATTRIBUTE_READONLY, true},
+      {"archive", FILE_ATTRIBUTE_ARCHIVE, true},
+      {"read-only archive", FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_ARCHIVE, true},
+      {"hidden", FILE_ATTRIBUTE_HIDDEN, false},
+      {"system", FILE_ATTRIBUTE_SYSTEM, false},
+      {"hidden read-only", FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_READONLY, false},
+  };
+  const std::string path = config::Path(config::kVerifyCfg);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    putBytes(path, "1\r\n");
+    setAttributes(path, c.attributes);
+    EXPECT_EQ(config::FileExists(path), c.exists);
+    SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+    DeleteFileA(path.c_str());
+  }
+
+  for (const std::string& other :
+       {config::Path(config::kVerifyCfg), root_ + "Colors", root_ + "Colors\\",
+        root_ + "Missing\\verify.cfg", std::string()}) {
+    SCOPED_TRACE("path <" + other + ">");
+    EXPECT_FALSE(config::FileExists(other));
+  }
+}
+
+TEST_F(ConfigFiles, DirectoryExistsForADirectoryGivenWithItsBackslash) {
+  putBytes(config::Path(config::kVerifyCfg), "1\r\n");
+  struct DirectoryCase {
+    std::string path;
+    bool exists;
+  };
+  const DirectoryCase cases[] = {
+      {config::Dir(), true},
+      {config::Path(config::kColorsDir), true},
+      {config::Path(config::kPositionsDir), true},
+      {root_ + "Missing\\", false},
+      {config::Path(config::kVerifyCfg) + "\\", false},
+      {"", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE("path <" + c.path + ">");
+    EXPECT_EQ(config::DirectoryExists(c.path), c.exists);
+  }
+}
+
+}  // namespace
