@@ -1,4 +1,25 @@
-// Keldmark's entry point.
+// Keldmark's entry point: load the start-up window, then run the message loop while any window
+// is loaded. The program ends when an exit unloads the start-up window, always the last.
 #include <windows.h>
 
-int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) { return 0; }
+#include "app/Forms.h"
+#include "startup/frmLoad.h"
+#include "toolkit/Form.h"
+
+int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+  forms.load();
+  MSG msg;
+  while (forms.AnyLoaded()) {
+    int got = GetMessageA(&msg, nullptr, 0, 0);
+    if (got <= 0) break;
+    HWND root = msg.hwnd ? GetAncestor(msg.hwnd, GA_ROOT) : nullptr;
+    if (!(root && toolkit::Form::FromHwnd(root) && IsDialogMessageA(root, &msg))) {
+      TranslateMessage(&msg);
+      DispatchMessageA(&msg);
+    }
+    // Back at the top: windows unloaded by that message can be freed now.
+    forms.Collect();
+  }
+  forms.Collect();
+  return 0;
+}

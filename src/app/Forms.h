@@ -1,0 +1,16 @@
+// The registry of the program's windows, one slot each. `forms.timer()` refers to the countdown
+// window, loading it unseen when needed; `forms.loaded<T>()` and `forms.unload<T>()` never load.
+#pragma once
+
+#include "toolkit/Registry.h"
+
+class frmMenu;
+class frmLoad;
+
+class Forms : public toolkit::Registry {
+ public:
+  frmMenu& menu();
+  frmLoad& load();
+};
+
+extern Forms forms;

@@ -1,0 +1,29 @@
+// The real clock: local time, timeGetTime, the tick count and Sleep.
+#include "toolkit/Clock.h"
+
+#include <mmsystem.h>
+
+namespace toolkit {
+namespace {
+
+class RealClock final : public Clock {
+ public:
+  SYSTEMTIME LocalNow() override {
+    SYSTEMTIME t;
+    GetLocalTime(&t);
+    return t;
+  }
+  DWORD Milliseconds() override { return timeGetTime(); }
+  uint64_t MonotonicMs() override { return GetTickCount64(); }
+  void Sleep(DWORD ms) override { ::Sleep(ms); }
+};
+
+RealClock g_real;
+Clock* g_clock = &g_real;
+
+}  // namespace
+
+Clock& clock() { return *g_clock; }
+void SetClock(Clock* c) { g_clock = c ? c : &g_real; }
+
+}  // namespace toolkit

@@ -1,0 +1,21 @@
+// Running pending events, and the modal message box.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace toolkit {
+
+// Handles every event that is waiting, once, and returns.
+void DoEvents();
+
+// A modal message box with one OK button, no icon, and the application's title unless another
+// is given.
+void MsgBox(const std::string& text);
+void MsgBox(const std::string& text, const std::string& title);
+
+// Tests answer message boxes instead of the user: the handler is called in place of the box.
+using MsgBoxHandler = std::function<void(const std::string& text, const std::string& title)>;
+void SetMsgBoxHandler(MsgBoxHandler handler);
+
+}  // namespace toolkit

@@ -1,0 +1,348 @@
+// Form: window class registration, the lifecycle, geometry in twips and message routing to the
+// controls, timers and menus.
+#include "toolkit/Form.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "toolkit/Controls.h"
+#include "toolkit/Menu.h"
+#include "toolkit/Twips.h"
+
+namespace toolkit {
+namespace {
+
+constexpr char kFormClass[] = "KeldmarkForm";
+
+HICON ProgramIcon() {
+  static HICON icon = LoadIconA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(1));
+  return icon ? icon : LoadIconA(nullptr, MAKEINTRESOURCEA(32512));  // IDI_APPLICATION
+}
+
+void RegisterClasses() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  INITCOMMONCONTROLSEX icc = {sizeof(icc), ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES |
+                                               ICC_DATE_CLASSES | ICC_BAR_CLASSES};
+  InitCommonControlsEx(&icc);
+
+  WNDCLASSEXA wc = {};
+  wc.cbSize = sizeof(wc);
+  wc.style = CS_DBLCLKS;
+  wc.lpfnWndProc = DefWindowProcA;
+  wc.hInstance = GetModuleHandleA(nullptr);
+  wc.hCursor = LoadCursorA(nullptr, MAKEINTRESOURCEA(32512));  // IDC_ARROW
+  wc.hIcon = ProgramIcon();
+  wc.hIconSm = ProgramIcon();
+  wc.lpszClassName = kFormClass;
+  RegisterClassExA(&wc);  // the real window procedure is set per window at creation
+}
+
+}  // namespace
+
+HFONT Form::FontHandle() {
+  if (!hfont_) hfont_ = MakeFont(font_);
+  return hfont_.get();
+}
+
+UniqueFont MakeFont(const Font& f) {
+  HDC dc = GetDC(nullptr);
+  int dpi = dc ? GetDeviceCaps(dc, LOGPIXELSY) : 96;
+  if (dc) ReleaseDC(nullptr, dc);
+  int height = -static_cast<int>(std::lround(f.size * dpi / 72.0));
+  return UniqueFont(CreateFontA(height, 0, 0, 0, f.bold ? FW_BOLD : FW_NORMAL, f.italic,
+                                f.underline, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                                CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
+                                f.name.c_str()));
+}
+
+Form::Form() = default;
+
+Form::~Form() {
+  if (hwnd_) {
+    SetWindowLongPtrA(hwnd_, GWLP_USERDATA, 0);
+    DestroyWindow(hwnd_);
+  }
+}
+
+Form* Form::FromHwnd(HWND hwnd) {
+  if (!hwnd) return nullptr;
+  char cls[32] = {};
+  if (!GetClassNameA(hwnd, cls, sizeof cls) || lstrcmpA(cls, kFormClass) != 0) return nullptr;
+  return reinterpret_cast<Form*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
+}
+
+void Form::PlaceAtLoad(int& x, int& y, int& w, int& h, DWORD style, DWORD exStyle) {
+  w = ToPixelsX(width_);
+  h = ToPixelsY(height_);
+  if (clientSizeGiven_) {
+    RECT r = {0, 0, w, h};
+    AdjustWindowRectEx(&r, style, FALSE, exStyle);
+    w = r.right - r.left;
+    h = r.bottom - r.top;
+  }
+  x = ToPixelsX(left_);
+  y = ToPixelsY(top_);
+  if (startUpPosition_ == StartUpPosition::Manual) return;
+  RECT area;
+  if (startUpPosition_ == StartUpPosition::CenterOwner && centerOn_ && IsWindow(centerOn_)) {
+    GetWindowRect(centerOn_, &area);
+  } else {
+    area = {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+  }
+  x = area.left + (area.right - area.left - w) / 2;
+  y = area.top + (area.bottom - area.top - h) / 2;
+}
+
+void Form::Load() {
+  if (loaded_ || unloading_) return;
+  RegisterClasses();
+  DWORD style = WS_CLIPCHILDREN;
+  DWORD exStyle = 0;
+  switch (borderStyle_) {
+    case BorderStyle::None:
+      style |= WS_POPUP;
+      break;
+    case BorderStyle::FixedSingle:
+      style |= WS_CAPTION | WS_BORDER;
+      break;
+    case BorderStyle::Sizable:
+      style |= WS_OVERLAPPED | WS_CAPTION | WS_THICKFRAME;
+      break;
+    case BorderStyle::FixedToolWindow:
+      style |= WS_CAPTION;
+      exStyle |= WS_EX_TOOLWINDOW;
+      break;
+    case BorderStyle::SizableToolWindow:
+      style |= WS_CAPTION | WS_THICKFRAME;
+      exStyle |= WS_EX_TOOLWINDOW;
+      break;
+  }
+  if (borderStyle_ != BorderStyle::None && controlBox_) {
+    style |= WS_SYSMENU;
+    if (minButton_) style |= WS_MINIMIZEBOX;
+    if (maxButton_) style |= WS_MAXIMIZEBOX;
+  }
+  // Out of the taskbar by being a tool window, not by an owner: Wine keeps an owned window
+  // topmost for good once it was made so, and the countdown window must be able to go back.
+  exStyle |= showInTaskbar_ ? WS_EX_APPWINDOW : WS_EX_TOOLWINDOW;
+  HWND owner = nullptr;
+
+  int x, y, w, h;
+  PlaceAtLoad(x, y, w, h, style, exStyle);
+  backBrush_.reset(CreateSolidBrush(backColor_));
+  hwnd_ = CreateWindowExA(exStyle, kFormClass, caption_.c_str(), style, x, y, w, h, owner,
+                          nullptr, GetModuleHandleA(nullptr), nullptr);
+  if (!hwnd_) return;
+  SetWindowLongPtrA(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+  SetWindowLongPtrA(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Form::WndProc));
+  SendMessageA(hwnd_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(Icon()));
+  SendMessageA(hwnd_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(Icon()));
+
+  for (Control* c : controls_) c->Create();
+  loaded_ = true;
+  dead_ = false;
+  life_ = std::make_shared<int>(0);
+  for (Timer* t : timers_) t->Start();
+  Form_Load();
+}
+
+void Form::Unload() {
+  if (!loaded_ || unloading_) return;
+  unloading_ = true;
+  Form_Unload();
+  for (Timer* t : timers_) t->Stop();
+  if (tooltip_) {
+    DestroyWindow(tooltip_);
+    tooltip_ = nullptr;
+  }
+  for (Control* c : controls_) c->Destroy();
+  if (hwnd_) {
+    // Remember where the window was: a dead form still answers Left and Top.
+    RECT r;
+    if (GetWindowRect(hwnd_, &r)) {
+      left_ = ToTwipsX(r.left);
+      top_ = ToTwipsY(r.top);
+    }
+    HWND h = hwnd_;
+    hwnd_ = nullptr;
+    SetWindowLongPtrA(h, GWLP_USERDATA, 0);
+    DestroyWindow(h);
+  }
+  loaded_ = false;
+  dead_ = true;
+  life_.reset();
+  unloading_ = false;
+}
+
+void Form::Show() {
+  if (!loaded_) Load();
+  if (!hwnd_) return;
+  ShowWindow(hwnd_, SW_SHOW);
+  SetWindowPos(hwnd_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  SetForegroundWindow(hwnd_);
+}
+
+void Form::Hide() {
+  if (!loaded_) Load();
+  if (hwnd_) ShowWindow(hwnd_, SW_HIDE);
+}
+
+bool Form::Visible() const { return hwnd_ && IsWindowVisible(hwnd_); }
+
+HICON Form::Icon() const { return ProgramIcon(); }
+
+int Form::Left() const {
+  RECT r;
+  return hwnd_ && GetWindowRect(hwnd_, &r) ? ToTwipsX(r.left) : left_;
+}
+int Form::Top() const {
+  RECT r;
+  return hwnd_ && GetWindowRect(hwnd_, &r) ? ToTwipsY(r.top) : top_;
+}
+int Form::Width() const {
+  RECT r;
+  return hwnd_ && GetWindowRect(hwnd_, &r) ? ToTwipsX(r.right - r.left) : width_;
+}
+int Form::Height() const {
+  RECT r;
+  return hwnd_ && GetWindowRect(hwnd_, &r) ? ToTwipsY(r.bottom - r.top) : height_;
+}
+
+void Form::SetLeft(int twips) { Move(twips, Top()); }
+void Form::SetTop(int twips) { Move(Left(), twips); }
+
+void Form::Move(int left, int top) {
+  left_ = left;
+  top_ = top;
+  if (hwnd_) {
+    SetWindowPos(hwnd_, nullptr, ToPixelsX(left), ToPixelsY(top), 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+}
+
+void Form::Move(int left, int top, int width, int height) {
+  left_ = left;
+  top_ = top;
+  width_ = width;
+  height_ = height;
+  if (hwnd_) {
+    SetWindowPos(hwnd_, nullptr, ToPixelsX(left), ToPixelsY(top), ToPixelsX(width),
+                 ToPixelsY(height), SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+}
+
+void Form::SetCaption(const std::string& caption) {
+  caption_ = caption;
+  if (hwnd_) SetWindowTextA(hwnd_, caption_.c_str());
+}
+
+void Form::SetBackColor(COLORREF c) {
+  backColor_ = c;
+  if (hwnd_) {
+    backBrush_.reset(CreateSolidBrush(c));
+    InvalidateRect(hwnd_, nullptr, TRUE);
+  }
+}
+
+void Form::AddControl(Control* c) { controls_.push_back(c); }
+void Form::RemoveControl(Control* c) {
+  controls_.erase(std::remove(controls_.begin(), controls_.end(), c), controls_.end());
+}
+void Form::AddTimer(Timer* t) { timers_.push_back(t); }
+void Form::RemoveTimer(Timer* t) {
+  timers_.erase(std::remove(timers_.begin(), timers_.end(), t), timers_.end());
+}
+
+HWND Form::Tooltip() {
+  if (!tooltip_ && hwnd_) {
+    tooltip_ = CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr, WS_POPUP | TTS_ALWAYSTIP,
+                               CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, hwnd_,
+                               nullptr, GetModuleHandleA(nullptr), nullptr);
+  }
+  return tooltip_;
+}
+
+Control* Form::ControlFromHwnd(HWND h) const {
+  for (Control* c : controls_) {
+    if (c->hwnd() == h) return c;
+  }
+  return nullptr;
+}
+
+Timer* Form::TimerFromId(UINT_PTR id) const {
+  for (Timer* t : timers_) {
+    if (t->Id() == id) return t;
+  }
+  return nullptr;
+}
+
+bool Form::HandleMessage(UINT, WPARAM, LPARAM, LRESULT&) { return false; }
+
+LRESULT CALLBACK Form::WndProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+  Form* self = reinterpret_cast<Form*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
+  if (!self || self->hwnd_ != hwnd) return DefWindowProcA(hwnd, msg, wp, lp);
+  return self->Dispatch(msg, wp, lp);
+}
+
+LRESULT Form::Dispatch(UINT msg, WPARAM wp, LPARAM lp) {
+  LRESULT result = 0;
+  if (HandleMessage(msg, wp, lp, result)) return result;
+  switch (msg) {
+    case WM_ERASEBKGND: {
+      RECT r;
+      GetClientRect(hwnd_, &r);
+      FillRect(reinterpret_cast<HDC>(wp), &r, backBrush_.get());
+      return 1;
+    }
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+    case WM_CTLCOLORBTN: {
+      if (Control* c = ControlFromHwnd(reinterpret_cast<HWND>(lp))) {
+        if (HBRUSH b = c->CtlColor(reinterpret_cast<HDC>(wp))) return reinterpret_cast<LRESULT>(b);
+      } else if (msg == WM_CTLCOLORSTATIC || msg == WM_CTLCOLORBTN) {
+        // The edit part of a combo box, a disabled edit: fall through to the default.
+      }
+      break;
+    }
+    case WM_COMMAND: {
+      if (lp == 0 && HIWORD(wp) == 0) {
+        MenuItem::Dispatch(LOWORD(wp));
+        return 0;
+      }
+      HWND from = reinterpret_cast<HWND>(lp);
+      if (Control* c = ControlFromHwnd(from)) {
+        c->Command(HIWORD(wp));
+        return 0;
+      }
+      // A combo box's edit child reports through its combo box.
+      if (Control* c = ControlFromHwnd(GetParent(from))) c->Command(HIWORD(wp));
+      return 0;
+    }
+    case WM_DRAWITEM: {
+      auto* di = reinterpret_cast<const DRAWITEMSTRUCT*>(lp);
+      if (Control* c = ControlFromHwnd(di->hwndItem)) {
+        if (c->DrawItem(*di)) return TRUE;
+      }
+      break;
+    }
+    case WM_TIMER:
+      if (Timer* t = TimerFromId(wp)) {
+        t->Fire();
+        return 0;
+      }
+      break;
+    case WM_CLOSE:
+      Form_Close();
+      return 0;
+    default:
+      break;
+  }
+  return DefWindowProcA(hwnd_, msg, wp, lp);
+}
+
+}  // namespace toolkit
