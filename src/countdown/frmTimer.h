@@ -1,0 +1,66 @@
+// frmTimer: the borderless countdown window. It shows the time left in the current frame above
+// the frame itself, owns the display colours and its place on the screen, and carries the
+// countdown engine and the alert actions as operations (the design's hidden buttons).
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+#include <string>
+
+#include "toolkit/Controls.h"
+#include "toolkit/Form.h"
+
+class frmTimer : public toolkit::Form {
+ public:
+  frmTimer();
+
+  // The visible face.
+  toolkit::Label lblCountDown{this};
+  toolkit::Label TimerTime{this};
+  // The countdown tick: 250 ms, off until a start.
+  toolkit::Timer tmrDisplayTime{this};
+
+  // Hidden text boxes: the four configured colours as colour texts, and the balloon's lines.
+  std::string txtTimeF;
+  std::string txtTimeB;
+  std::string txtTimeNF;
+  std::string txtTimeNB;
+  std::string Text3;  // the time frame followed by " Minute Timer"
+  std::string Text1;  // the alert offset followed by " Second Alert!"
+
+  // The countdown's state.
+  int16_t PeriodMinutes = 0;
+  SYSTEMTIME ReferenceTime{};
+
+  // Hidden buttons, as operations.
+  void Load_Click();  // the settings loader ("Load")
+  void Colors();
+  void dColors();
+  void ontop();
+  void normal();
+  void cmdStartTimer();
+  void cmdStopTimer();
+  void Command1();  // sound alert
+  void Command2();  // balloon alert
+  void Command3();  // colour-flash alert
+  void AlertIt();   // all three alerts, for the test
+  void ShellTrayModifyTip();
+  void ShellAdd();
+
+  void StartTimer(int16_t iPeriod);
+  void StopTimer();
+  void TopMost(int value);
+
+ protected:
+  void Form_Load() override;
+  void Form_Unload() override;
+
+ private:
+  void tmrDisplayTime_Timer();
+  void Label_MouseDown(int button);
+
+  // The display of the tick before, since the last StartTimer: an alert is raised when the
+  // matching display arrives, not again on every tick of the same second.
+  std::string lastDisplay_;
+};
