@@ -22,23 +22,31 @@ keldmark_build() {
 # Wine's own settings for every process we start: a prefix under the build folder, no add-ons,
 # no debug chatter.
 keldmark_wine_env() {
-  export WINEPREFIX="$KELDMARK_BUILD/wineprefix"
+  export WINEPREFIX="${KELDMARK_WINEPREFIX:-$KELDMARK_BUILD/wineprefix}"
   export WINEDLLOVERRIDES="mscoree,mshtml="
   export WINEDEBUG="${WINEDEBUG:--all}"
   export WINEARCH=win32
 }
 
 # Creates the prefix once, before anything else runs in it, so that parallel tests never race
-# to create it. A crash then fails its test instead of waiting on a dialog.
+# to create it. A crash then fails its test instead of waiting on a dialog, and Wine hands no
+# window to a window manager: there is none on the virtual display, and Wine would otherwise
+# wait for one at every show and hide.
 keldmark_wine_prefix() {
   keldmark_wine_env
   if [ ! -f "$WINEPREFIX/.keldmark-ready" ]; then
     rm -rf "$WINEPREFIX"
     wineboot --init >/dev/null 2>&1 || true
     wineserver -w
+    touch "$WINEPREFIX/.keldmark-ready"
+  fi
+  if [ ! -f "$WINEPREFIX/.keldmark-settings-2" ]; then
     wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f \
       >/dev/null 2>&1
+    if [ "${KELDMARK_WINDOW_MANAGER:-none}" = none ]; then
+      wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+    fi
     wineserver -w
-    touch "$WINEPREFIX/.keldmark-ready"
+    touch "$WINEPREFIX/.keldmark-settings-2"
   fi
 }

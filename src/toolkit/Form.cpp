@@ -137,6 +137,17 @@ void Form::Load() {
   hwnd_ = CreateWindowExA(exStyle, kFormClass, caption_.c_str(), style, x, y, w, h, owner,
                           nullptr, GetModuleHandleA(nullptr), nullptr);
   if (!hwnd_) return;
+  if (startUpPosition_ != StartUpPosition::Manual) {
+    // The window system may have widened a small window (a caption's minimum width): centre
+    // what was actually made.
+    RECT made;
+    GetWindowRect(hwnd_, &made);
+    int mw = made.right - made.left, mh = made.bottom - made.top;
+    if (mw != w || mh != h) {
+      SetWindowPos(hwnd_, nullptr, x - (mw - w) / 2, y - (mh - h) / 2, 0, 0,
+                   SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+  }
   SetWindowLongPtrA(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   SetWindowLongPtrA(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Form::WndProc));
   SendMessageA(hwnd_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(Icon()));
