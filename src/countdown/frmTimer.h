@@ -64,3 +64,11 @@ class frmTimer : public toolkit::Form {
   // matching display arrives, not again on every tick of the same second.
   std::string lastDisplay_;
 };
+
+// The Functions menu's two colour commands, which act only on the countdown window (loading it
+// unseen when needed): "Re Apend" reads the four colour files again and applies them, "Emergency
+// Fix" shows the alarm colours until the next time the configured ones are applied.
+void ReApendTimerColors();
+void EmergencyFixTimerColors();
+// The colour-flash test of "Test Colors", on the countdown window.
+void TestTimerColors();

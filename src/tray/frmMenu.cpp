@@ -2,6 +2,7 @@
 #include "tray/frmMenu.h"
 
 #include "app/Forms.h"
+#include "countdown/frmTimer.h"
 
 frmMenu::frmMenu() {
   caption_ = "Form3";
@@ -90,13 +91,19 @@ void frmMenu::mnuDisSound_Click() { mnuDisSound.SetChecked(!mnuDisSound.Checked(
 void frmMenu::mnuDisColors_Click() { mnuDisColors.SetChecked(!mnuDisColors.Checked()); }
 
 // The commands below come with the windows they drive.
-void frmMenu::Acolors() {}
+void frmMenu::Acolors() {
+  TestTimerColors();
+}
 void frmMenu::mnuTray_Click() {}
 void frmMenu::mnuRefresh_Click() {}
 void frmMenu::mnuChangeTime_Click() {}
 void frmMenu::mnuReferenceTime_Click() {}
-void frmMenu::mnuReApendColors_Click() {}
-void frmMenu::mnuDefault_Click() {}
+void frmMenu::mnuReApendColors_Click() {
+  ReApendTimerColors();
+}
+void frmMenu::mnuDefault_Click() {
+  EmergencyFixTimerColors();
+}
 void frmMenu::mnuOnTop_Click() {}
 void frmMenu::mnuNormal_Click() {}
 void frmMenu::mnuTestTip_Click() {}

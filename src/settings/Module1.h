@@ -1,0 +1,35 @@
+// Module1: the common dialogs the settings windows open, and the seams through which tests answer
+// them in place of the user.
+#pragma once
+
+#include <windows.h>
+
+#include <commdlg.h>
+
+#include <functional>
+#include <string>
+
+// ---- Shared by the common dialogs ----
+
+// The reason the last common dialog returned false: CommDlgExtendedError in the product, 0 when
+// the user cancelled.
+using DialogErrorSource = std::function<DWORD()>;
+// Tests give the code; null puts CommDlgExtendedError back.
+void SetDialogErrorForTesting(DialogErrorSource source);
+
+// ---- Open-file dialog ----
+
+// The size of the open-file record the program hands over: the 76-byte form that ends at
+// lpTemplateName, which every version of the dialog accepts.
+inline constexpr DWORD kOpenFileNameSize = 76;
+
+// The open-file dialog for a .wav file, modal to the owner. Returns the chosen full path, or the
+// empty text when the user cancels or the dialog fails; a failure other than a cancel shows its
+// code in a message box titled "Error in OpenFileName".
+std::string ShowOpen(HWND hWndOwner);
+
+// Shows the dialog for the record and says whether the user chose a file: GetOpenFileNameA in
+// the product. Tests answer it, and may write a path into the record's buffer.
+using OpenFileDialog = std::function<BOOL(OPENFILENAMEA&)>;
+// Null puts GetOpenFileNameA back.
+void SetOpenFileDialogForTesting(OpenFileDialog dialog);

@@ -1,0 +1,9 @@
+// frmFAQ: the FAQ window.
+#pragma once
+
+#include "toolkit/Form.h"
+
+class frmFAQ : public toolkit::Form {
+ public:
+  frmFAQ();
+};

@@ -1,0 +1,9 @@
+// frmSecE: the editor of the alert-offset list.
+#pragma once
+
+#include "toolkit/Form.h"
+
+class frmSecE : public toolkit::Form {
+ public:
+  frmSecE();
+};

@@ -1,0 +1,205 @@
+// The reference-time window: the picker's stored value at every load, its range and format, and
+// the Ok that restarts the countdown with the picked value.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include "app/Forms.h"
+#include "countdown/frmReference.h"
+#include "countdown/frmStart.h"
+#include "countdown/frmTimer.h"
+#include "support/TestSupport.h"
+#include "toolkit/Twips.h"
+#include "tray/Module2.h"
+
+namespace {
+
+SYSTEMTIME Stamp(int year, int month, int day, int hour, int minute, int second) {
+  SYSTEMTIME st{};
+  st.wYear = static_cast<WORD>(year);
+  st.wMonth = static_cast<WORD>(month);
+  st.wDay = static_cast<WORD>(day);
+  st.wHour = static_cast<WORD>(hour);
+  st.wMinute = static_cast<WORD>(minute);
+  st.wSecond = static_cast<WORD>(second);
+  return st;
+}
+
+// The date and the time to the second; the day of the week and milliseconds do not count.
+std::string Text(const SYSTEMTIME& st) {
+  char s[32];
+  snprintf(s, sizeof s, "%04u-%02u-%02u %02u:%02u:%02u", st.wYear, st.wMonth, st.wDay, st.wHour,
+           st.wMinute, st.wSecond);
+  return s;
+}
+std::string Text(const std::optional<SYSTEMTIME>& st) { return st ? Text(*st) : "<none>"; }
+
+// What the picker itself holds, asked the way any program would.
+std::string PickerHolds(const frmReference& r) {
+  SYSTEMTIME st{};
+  if (SendMessageA(r.DTPicker1.hwnd(), DTM_GETSYSTEMTIME, 0, reinterpret_cast<LPARAM>(&st)) !=
+      GDT_VALID) {
+    return "<not valid>";
+  }
+  return Text(st);
+}
+
+// A pick: the picker now holds the value, as after the user's edit.
+void Pick(frmReference& r, const SYSTEMTIME& st) {
+  SendMessageA(r.DTPicker1.hwnd(), DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&st));
+}
+
+void ClickOk(frmReference& r) { SendMessageA(r.Command4.hwnd(), BM_CLICK, 0, 0); }
+
+class ReferenceTime : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir.WriteDefaults();
+    AlertSeconds = "20";
+    clock.now = Stamp(2024, 1, 1, 10, 0, 0);
+  }
+  void TearDown() override {
+    forms.Reset();
+    AlertSeconds.clear();
+  }
+  // "Refresh Time" and the chooser's start restart this way.
+  void Restart() {
+    frmTimer& t = forms.get<frmTimer>();
+    t.cmdStopTimer();
+    t.cmdStartTimer();
+  }
+  std::string Shown() {
+    frmTimer& t = forms.get<frmTimer>();
+    SendMessageA(t.hwnd(), WM_TIMER, t.tmrDisplayTime.Id(), 0);
+    return t.lblCountDown.Caption();
+  }
+
+  testing_support::ScratchConfigDir dir;
+  testing_support::FakeClock clock;
+};
+
+TEST_F(ReferenceTime, AFixedToolWindowCentredOnTheScreen) {
+  frmReference& r = forms.get<frmReference>();
+  r.Show();
+  EXPECT_EQ(r.Caption(), "Reference Time");
+  const LONG style = GetWindowLongA(r.hwnd(), GWL_STYLE);
+  const LONG ex = GetWindowLongA(r.hwnd(), GWL_EXSTYLE);
+  EXPECT_TRUE(ex & WS_EX_TOOLWINDOW);
+  EXPECT_TRUE(style & WS_SYSMENU);  // the close box
+  EXPECT_FALSE(style & (WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX));
+  RECT client, window;
+  GetClientRect(r.hwnd(), &client);
+  GetWindowRect(r.hwnd(), &window);
+  // The window system keeps a captioned window at least as wide as its title bar needs, which
+  // is a few pixels more than 1500 twips; the height is the design's.
+  RECT designed = {0, 0, toolkit::ToPixelsX(1500), toolkit::ToPixelsY(810)};
+  AdjustWindowRectEx(&designed, static_cast<DWORD>(style), FALSE, static_cast<DWORD>(ex));
+  const int widened = (window.right - window.left) - (designed.right - designed.left);
+  EXPECT_GE(client.right, toolkit::ToPixelsX(1500));
+  EXPECT_EQ(client.bottom, toolkit::ToPixelsY(810));
+  const int cx = GetSystemMetrics(SM_CXSCREEN), cy = GetSystemMetrics(SM_CYSCREEN);
+  EXPECT_NEAR(window.left + window.right, cx, widened + 1);
+  EXPECT_NEAR(window.top + window.bottom, cy, 1);
+  EXPECT_EQ(r.BackColor(), 0x00C0C0C0u);
+
+  char cls[64] = {};
+  GetClassNameA(r.DTPicker1.hwnd(), cls, sizeof cls);
+  EXPECT_STREQ(cls, DATETIMEPICK_CLASSA);
+  SYSTEMTIME range[2] = {};
+  EXPECT_EQ(SendMessageA(r.DTPicker1.hwnd(), DTM_GETRANGE, 0, reinterpret_cast<LPARAM>(range)),
+            GDTR_MIN | GDTR_MAX);
+  EXPECT_EQ(Text(range[0]).substr(0, 10), "1601-01-01");
+  EXPECT_EQ(Text(range[1]).substr(0, 10), "9999-12-31");
+
+  // Shown to the second, so that the time can be edited too.
+  char shown[64] = {};
+  GetWindowTextA(r.DTPicker1.hwnd(), shown, sizeof shown);
+  EXPECT_STREQ(shown, "2003-09-13 00:00:00");
+
+  EXPECT_EQ(r.Command4.Caption(), "Ok");
+  EXPECT_TRUE(r.Command4.Graphical());
+  EXPECT_EQ(r.Command4.BackColor(), 0x00FFFFFFu);
+}
+
+TEST_F(ReferenceTime, EveryLoadStartsFromTheStoredValue) {
+  for (int load = 0; load < 2; ++load) {
+    SCOPED_TRACE(load);
+    frmReference& r = forms.get<frmReference>();
+    EXPECT_EQ(PickerHolds(r), "2003-09-13 00:00:00");
+    EXPECT_EQ(Text(r.DTPicker1.Value()), "2003-09-13 00:00:00");
+    // Values are picked and read to the second. (Some pickers refuse the very ends of the
+    // range; the countdown's arithmetic takes them all.)
+    for (const SYSTEMTIME& st : {Stamp(1800, 1, 1, 0, 0, 1), Stamp(9999, 12, 30, 23, 59, 59),
+                                 Stamp(2024, 2, 29, 7, 8, 9)}) {
+      Pick(r, st);
+      EXPECT_EQ(Text(r.DTPicker1.Value()), Text(st));
+    }
+    // Closed with the close box: the pick is dropped.
+    SendMessageA(r.hwnd(), WM_CLOSE, 0, 0);
+    EXPECT_EQ(forms.loaded<frmReference>(), nullptr);
+  }
+}
+
+TEST_F(ReferenceTime, OkRestartsWithThePickAndALaterRestartIsBackAtTheStoredValue) {
+  forms.get<frmStart>().Combo1.SetText("15");
+  Restart();
+  EXPECT_EQ(Shown(), "15:00");
+
+  frmReference& r = forms.get<frmReference>();
+  r.Show();
+  Pick(r, Stamp(2024, 1, 1, 10, 1, 40));
+  // While the window is open every restart takes what it shows.
+  Restart();
+  EXPECT_EQ(Shown(), "01:40");
+  Pick(r, Stamp(2024, 1, 1, 10, 2, 0));
+  ClickOk(r);
+  EXPECT_EQ(forms.loaded<frmReference>(), nullptr);
+  frmTimer& t = forms.get<frmTimer>();
+  EXPECT_EQ(Text(t.ReferenceTime), "2024-01-01 10:02:00");
+  EXPECT_TRUE(t.tmrDisplayTime.Enabled());
+  EXPECT_EQ(Shown(), "02:00");
+  clock.now = Stamp(2024, 1, 1, 10, 0, 1);
+  EXPECT_EQ(Shown(), "01:59");  // the tick never reads the picker again
+
+  Restart();
+  EXPECT_EQ(Text(t.ReferenceTime), "2003-09-13 00:00:00");
+  EXPECT_EQ(Shown(), "14:59");
+  ASSERT_NE(forms.loaded<frmReference>(), nullptr);  // loaded unseen by the restart
+  EXPECT_FALSE(forms.loaded<frmReference>()->Visible());
+}
+
+TEST_F(ReferenceTime, OkBeforeAnyStartLeavesTheCountdownStoppedAndUnseen) {
+  // The chooser still shows its placeholder, which gives a frame of 0 minutes.
+  frmReference& r = forms.get<frmReference>();
+  r.Show();
+  Pick(r, Stamp(2024, 1, 1, 9, 0, 0));
+  ClickOk(r);
+  EXPECT_EQ(forms.loaded<frmReference>(), nullptr);
+  frmTimer* t = forms.loaded<frmTimer>();
+  ASSERT_NE(t, nullptr);
+  EXPECT_FALSE(t->Visible());
+  EXPECT_FALSE(t->tmrDisplayTime.Enabled());
+  EXPECT_EQ(t->PeriodMinutes, 0);
+  testing_support::PumpFor(300);
+  EXPECT_EQ(t->lblCountDown.Caption(), "");
+  // Picking a frame afterwards counts as usual.
+  forms.get<frmStart>().Combo1.SetText("15");
+  Restart();
+  EXPECT_EQ(Shown(), "15:00");
+}
+
+TEST_F(ReferenceTime, APickerThatCannotBeReadLeavesTheCountdownStopped) {
+  forms.get<frmStart>().Combo1.SetText("15");
+  Restart();
+  ASSERT_EQ(Shown(), "15:00");
+  DestroyWindow(forms.get<frmReference>().DTPicker1.hwnd());
+  clock.now = Stamp(2024, 1, 1, 10, 0, 1);
+  Restart();
+  frmTimer& t = forms.get<frmTimer>();
+  EXPECT_FALSE(t.tmrDisplayTime.Enabled());
+  EXPECT_EQ(t.PeriodMinutes, 15);
+  EXPECT_EQ(Shown(), "15:00");
+}
+
+}  // namespace
