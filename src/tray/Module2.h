@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <string>
 
 // The alert offset as text; the tick compares "00:" followed by it with the display.
@@ -11,7 +12,29 @@ extern std::string AlertSeconds;
 // The window procedure that WindowProc replaced, to which it passes every other message.
 extern WNDPROC OldWindowProc;
 
-// Removes the notification-area icon of the countdown window.
+// Adds the countdown window's icon, with the chooser's time frame followed by " Minute Timer" as
+// its tip and the chooser's icon, asks for the version-3 callbacks and installs WindowProc. When
+// the icon is already there the add fails and icon, tip and procedure stay as they were.
+void ShellTrayAdd();
+// Removes the countdown window's icon. Does nothing when the countdown window is not loaded.
 void ShellTrayRemove();
-// Puts the countdown window's previous window procedure back.
+
+// The record size every icon call of the current countdown window passes: 0 until its first add
+// or remove chooses it, then fixed for the life of that window. A fresh window starts at 0.
+int32_t NotifyIconDataSize();
+// Chooses the record size from the shell's version: 504 for 6 and later, 488 for 5, else 88.
+void SetNotifyIconDataSize();
+// True when "shell32.dll" has at least this major file version; false when it can't be read.
+bool IsShellVersion(int minimum);
+
+// Installs WindowProc as the window's procedure, unless it is installed already.
+void Hook(HWND window);
+// Puts the replaced procedure back, if WindowProc is installed.
+void Unhook(HWND window);
+// Unhook for the countdown window. Does nothing when the countdown window is not loaded.
 void Unhook();
+
+// The countdown window's procedure while the icon is up: the icon's message 1025 toggles the
+// window (left button up) or pops up the Functions menu (right button up); every other message
+// goes on to OldWindowProc.
+LRESULT CALLBACK WindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);

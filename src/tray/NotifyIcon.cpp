@@ -1,0 +1,99 @@
+// NotifyIcon: building the icon's records, the call into the shell, and reading the shell's
+// major version from shell32's version resource.
+#include "tray/NotifyIcon.h"
+
+#include <shellapi.h>
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+#include <vector>
+
+namespace tray {
+namespace {
+
+static_assert(std::endian::native == std::endian::little,
+              "the record's integers are little-endian");
+
+NotifyCall g_notifyCall;
+ShellVersionQuery g_versionQuery;
+
+uint32_t Handle32(const void* handle) {
+  return static_cast<uint32_t>(reinterpret_cast<uintptr_t>(handle));
+}
+
+NotifyRecord Zeroed() {
+  NotifyRecord r;
+  std::memset(&r, 0, sizeof r);
+  return r;
+}
+
+// The tip goes in left-aligned, then one NUL, then blanks to the end of the field. A tip too long
+// for the part of the field the shell reads is cut one short of it, so its NUL always fits: the
+// shell never runs past the field looking for the end of the text.
+void PlaceTip(char (&field)[128], const std::string& tip, int32_t size) {
+  const size_t readable = static_cast<size_t>(std::clamp<int32_t>(size - 24, 1, 128));
+  const size_t n = std::min(tip.size(), readable - 1);
+  std::memset(field, ' ', sizeof field);
+  std::memcpy(field, tip.data(), n);
+  field[n] = '\0';
+}
+
+std::optional<int16_t> ReadShellMajorVersion() {
+  const char kFile[] = "shell32.dll";
+  DWORD ignored = 0;
+  const int32_t size = static_cast<int32_t>(GetFileVersionInfoSizeA(kFile, &ignored));
+  if (size <= 0) return std::nullopt;
+  std::vector<unsigned char> info(static_cast<size_t>(size));
+  GetFileVersionInfoA(kFile, 0, static_cast<DWORD>(size), info.data());
+  void* fixed = nullptr;
+  UINT length = 0;
+  if (VerQueryValueA(info.data(), "\\", &fixed, &length) != 1) return std::nullopt;
+  // The major version is the high word of dwFileVersionMS, at byte 10 of the fixed information.
+  if (!fixed || length < 12) return std::nullopt;
+  int16_t major = 0;
+  std::memcpy(&major, static_cast<const unsigned char*>(fixed) + 10, sizeof major);
+  return major;
+}
+
+}  // namespace
+
+NotifyRecord AddRecord(int32_t size, HWND window, HICON icon, const std::string& tip) {
+  NotifyRecord r = Zeroed();
+  r.cbSize = static_cast<uint32_t>(size);
+  r.hWnd = Handle32(window);
+  r.uID = kIconId;
+  r.uFlags = kAddFlags;
+  r.uCallbackMessage = kIconMessage;
+  r.hIcon = Handle32(icon);
+  PlaceTip(r.szTip, tip, size);
+  r.dwState = kAddState;
+  r.uVersion = kIconVersion;
+  return r;
+}
+
+NotifyRecord RemoveRecord(int32_t size, HWND window) {
+  NotifyRecord r = Zeroed();
+  r.cbSize = static_cast<uint32_t>(size);
+  r.hWnd = Handle32(window);
+  r.uID = kIconId;
+  return r;
+}
+
+BOOL NotifyShell(DWORD message, const NotifyRecord& record) {
+  if (g_notifyCall) return g_notifyCall(message, &record);
+  // Our record has the shell's 8-bit layout; cbSize tells it how much of it to read.
+  return Shell_NotifyIconA(message,
+                           reinterpret_cast<NOTIFYICONDATAA*>(const_cast<NotifyRecord*>(&record)));
+}
+
+void SetNotifyCallForTesting(NotifyCall call) { g_notifyCall = std::move(call); }
+
+std::optional<int16_t> ShellMajorVersion() {
+  if (g_versionQuery) return g_versionQuery();
+  return ReadShellMajorVersion();
+}
+
+void SetShellVersionForTesting(ShellVersionQuery query) { g_versionQuery = std::move(query); }
+
+}  // namespace tray
