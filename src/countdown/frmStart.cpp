@@ -1,8 +1,323 @@
-// The chooser.
+// The chooser: its face, the three lists and their picks, the start of the countdown, Reset,
+// Cancel and Exit, its place on top, and the labels that drag it and open the Functions menu.
 #include "countdown/frmStart.h"
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/Forms.h"
+#include "config/Catalogue.h"
+#include "config/Config.h"
+#include "countdown/Balloon.h"
+#include "countdown/frmReference.h"
+#include "countdown/frmTimer.h"
+#include "settings/frmAbout.h"
+#include "settings/frmControlP.h"
+#include "settings/frmFAQ.h"
+#include "settings/frmMinE.h"
+#include "settings/frmSecE.h"
+#include "settings/frmSound.h"
+#include "startup/frmLoad.h"
+#include "startup/frmOops.h"
+#include "startup/frmSplash.h"
+#include "tray/Module2.h"
+#include "tray/frmMenu.h"
+#include "ui/WindowOps.h"
+
+namespace {
+
+constexpr COLORREF kFaceColor = 0x00E0E0E0;
+constexpr COLORREF kTitleBack = 0x00C0C0C0;
+constexpr COLORREF kBandBack = 0x00808080;
+constexpr COLORREF kListText = 0x00404040;
+constexpr COLORREF kButtonBack = 0x00FFFFFF;
+
+constexpr char kFramesText[] = "Time Frames";
+constexpr char kSecondsText[] = "Seconds Remain";
+
+void CallForRepair() { forms.get<frmOops>().Show(); }
+
+// Adds every line of a list file to each list, in file order. A missing file leaves the lists as
+// they are and calls for the repair, which comes back here through Reset.
+void FillFrom(std::string_view name, std::initializer_list<toolkit::ComboBox*> lists) {
+  const std::string path = config::Path(name);
+  if (!config::FileExists(path)) {
+    CallForRepair();
+    return;
+  }
+  const std::vector<std::string> entries = config::ReadListFile(path);
+  for (toolkit::ComboBox* list : lists) {
+    for (const std::string& entry : entries) list->AddItem(entry);
+  }
+}
+
+void SetUpBand(toolkit::Label& label, int top, const char* caption) {
+  label.SetBounds(0, top, 1695, 255);
+  label.SetCaption(caption);
+  label.SetBackColor(kBandBack);
+  label.SetForeColor(kFaceColor);
+  label.SetFont({"Arial", 9.75, true});
+  label.SetAlignment(toolkit::Alignment::Center);
+}
+
+void SetUpList(toolkit::ComboBox& list, int top, const char* text, const char* tip) {
+  list.SetBounds(0, top, 1695, 330);
+  list.SetText(text);
+  list.SetBackColor(kFaceColor);
+  list.SetForeColor(kListText);
+  list.SetFont({"Arial", 8.25});
+  list.SetToolTipText(tip);
+}
+
+void SetUpButton(toolkit::CommandButton& button, int left, int width, const char* caption) {
+  button.SetBounds(left, 2040, width, 255);
+  button.SetCaption(caption);
+  button.SetGraphical(true);
+  button.SetBackColor(kButtonBack);
+  button.SetFont({"Arial", 8.25});
+}
+
+}  // namespace
 
 frmStart::frmStart() {
   caption_ = "Keldmark";
   borderStyle_ = toolkit::BorderStyle::None;
-  Combo1.SetText("Time Frames");
+  showInTaskbar_ = true;
+  startUpPosition_ = toolkit::StartUpPosition::CenterScreen;
+  clientSizeGiven_ = true;
+  backColor_ = kFaceColor;
+  SetDesignBounds(0, 0, 1695, 2355);
+
+  Title.SetBounds(0, 0, 1695, 255);
+  Title.SetCaption("Time Interval");
+  Title.SetBackColor(kTitleBack);
+  Title.SetForeColor(GetSysColor(COLOR_BTNTEXT));
+  Title.SetFont({"MS Sans Serif", 9.75, true});
+  Title.SetAlignment(toolkit::Alignment::Center);
+  SetUpBand(MinLabel, 240, "Minutes To Zero");
+  SetUpBand(AlertLabel, 840, "Alert Settings");
+  SetUpBand(Label1, 1440, "Alert This Time");
+  // The strip reaches past the lower edge; the window clips it.
+  Label2.SetBounds(0, 2040, 1695, 375);
+  Label2.SetBackColor(kFaceColor);
+
+  SetUpList(Combo1, 480, kFramesText, "Amount of time you would like the timer to cycle");
+  SetUpList(Combo2, 1080, kSecondsText, "This will reconfigure your alert settings");
+  SetUpList(Combo3, 1680, kSecondsText,
+            "This will reconfigure your alert settings for this time only");
+  Combo1.Click = [this] { Combo1_Click(); };
+  Combo2.Click = [this] { Combo2_Click(); };
+  Combo3.Click = [this] { Combo3_Click(); };
+
+  // Reset and Cancel share their place; at most one of them is ever shown.
+  SetUpButton(Command1, 40, 405, "Exit");
+  SetUpButton(Cancel, 1030, 615, "Cancel");
+  SetUpButton(Command3, 1080, 570, "Reset");
+  Command1.Click = [this] { Command1_Click(); };
+  Command3.Click = [this] { Command3_Click(); };
+  Cancel.Click = [this] { Cancel_Click(); };
+
+  for (toolkit::Label* label : {&Title, &MinLabel, &AlertLabel, &Label1, &Label2}) {
+    label->MouseDown = [this](int button, int, int, int) { Label_MouseDown(button); };
+  }
+}
+
+// Each step goes ahead whether the one before it worked or not.
+void frmStart::Form_Load() {
+  Command3.SetVisible(false);
+  ontop();
+  FillFrom(config::kMinutesTxt, {&Combo1});
+  FillFrom(config::kASecondsTxt, {&Combo2, &Combo3});
+  Cancel.SetVisible(false);
+}
+
+// However the chooser goes, the countdown and the windows that only serve it go with it. The
+// start-up window stays, so the program runs on unless an exit unloads that too.
+void frmStart::Form_Unload() {
+  forms.unload<frmTimer>();
+  forms.unload<frmMenu>();
+  forms.unload<frmAbout>();
+  forms.unload<frmSplash>();
+}
+
+// ---- The picks ----
+
+// A time frame starts at once, with whatever offset stands at this moment.
+void frmStart::Combo1_Click() {
+  Combo1.SetEnabled(false);
+  Combo2.SetEnabled(false);
+  alert();
+}
+
+void frmStart::Combo2_Click() {
+  const std::string path = config::Path(config::kAlertTimeTxt);
+  if (config::FileExists(path)) {
+    config::WriteValueFile(path, Combo2.Text());
+  } else {
+    CallForRepair();
+  }
+  Combo2.SetEnabled(false);
+  Cancel.SetVisible(false);
+  Command3.SetVisible(true);
+}
+
+// Written nowhere: the disabled list is the mark the next start reads.
+void frmStart::Combo3_Click() {
+  Combo3.SetEnabled(false);
+  Combo2.SetEnabled(false);
+  Cancel.SetVisible(false);
+  Command3.SetVisible(true);
+}
+
+// ---- The start ----
+
+void frmStart::alert() {
+  const std::string path = config::Path(config::kAlertTimeTxt);
+  // Without the file nothing starts, and the countdown window is not even looked at.
+  if (!config::FileExists(path)) {
+    CallForRepair();
+    return;
+  }
+  const std::string persistent = config::ReadLastField(path);
+
+  frmTimer& timer = forms.get<frmTimer>();
+  timer.cmdStopTimer();
+  const std::string frame = Combo1.Text();
+  timer.TimerTime.SetCaption(frame + " Min");
+  timer.Text3 = frame + " Minute Timer";
+  timer.ShellAdd();
+
+  const std::string offset = Combo3.Enabled() ? persistent : Combo3.Text();
+  AlertSeconds = offset;
+  timer.Text1 = offset + " Second Alert!";
+
+  timer.cmdStartTimer();
+  timer.Show();
+  // Hidden, not closed: the lists keep their state for "Change Time" and the restarts.
+  Hide();
+}
+
+// ---- The buttons ----
+
+void frmStart::Command3_Click() {
+  // A user who reset with the keyboard carries on in the time-frame list, not nowhere.
+  const bool hadFocus = Command3.hwnd() && GetFocus() == Command3.hwnd();
+  Combo1.SetEnabled(true);
+  Combo2.SetEnabled(true);
+  Combo3.SetEnabled(true);
+  Command3.SetVisible(false);
+  Combo1.Clear();
+  Combo1.SetText(kFramesText);
+  Combo2.SetText(kSecondsText);
+  Combo3.SetText(kSecondsText);
+  // The offsets keep their entries; only the time frames are read again.
+  FillFrom(config::kMinutesTxt, {&Combo1});
+  if (hadFocus) Combo1.SetFocus();
+}
+
+void frmStart::Cancel_Click() { Unload(); }
+
+// Every window of the program, loaded or not: an unload never loads. The chooser's own unload
+// comes after the countdown, menu and About windows are gone, so it has only the splash left to
+// close; the start-up window goes last, and with it the program.
+void frmStart::Command1_Click() {
+  forms.unload<frmMinE>();
+  forms.unload<frmOops>();
+  forms.unload<frmSecE>();
+  forms.unload<frmReference>();
+  forms.unload<frmControlP>();
+  forms.unload<frmSound>();
+  forms.unload<frmAbout>();
+  forms.unload<frmFAQ>();
+  forms.unload<frmTimer>();
+  forms.unload<frmMenu>();
+  forms.unload<Balloon>();
+  // From here on this object is dead; only the registry is used.
+  forms.unload<frmStart>();
+  forms.unload<frmSplash>();
+  forms.unload<frmLoad>();
+}
+
+// ---- On top ----
+
+void frmStart::ontop() { TopMost(-1); }
+
+void frmStart::normal() {
+  forms.menu().SetOnTopMarks(false);
+  TopMost(0);
+}
+
+void frmStart::TopMost(int value) {
+  // The lists' tip window is owned by this one and stays above it. Wine then slides this window
+  // in under its tip instead of among the topmost ones, where any other window can cover it. Let
+  // go of the tip for the move, and take it back after: it puts itself on top whenever it shows.
+  HWND tips = value == -1 ? Tooltip() : nullptr;
+  if (tips) SetWindowLongPtrA(tips, GWLP_HWNDPARENT, 0);
+  ui::TopMost(*this, value);
+  if (tips) SetWindowLongPtrA(tips, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(hwnd()));
+}
+
+// ---- The labels and the window's own messages ----
+
+void frmStart::Label_MouseDown(int button) {
+  toolkit::Alive alive = this->alive();
+  ui::BeginWindowDrag(*this);
+  if (button == toolkit::kRightButton && alive) ShowFunctionsMenu(*this);
+}
+
+toolkit::ComboBox* frmStart::ComboOf(HWND part) {
+  if (!part) return nullptr;
+  for (toolkit::ComboBox* list : {&Combo1, &Combo2, &Combo3}) {
+    if (!list->hwnd()) continue;
+    if (part == list->hwnd()) return list;
+    COMBOBOXINFO info = {};
+    info.cbSize = sizeof info;
+    if (GetComboBoxInfo(list->hwnd(), &info) && (part == info.hwndItem || part == info.hwndList)) {
+      return list;
+    }
+  }
+  return nullptr;
+}
+
+bool frmStart::HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
+  switch (msg) {
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+      // A list's edit field and drop-down report through the list to us under their own
+      // handles; they take the list's colours.
+      if (toolkit::ComboBox* list = ComboOf(reinterpret_cast<HWND>(lp))) {
+        if (HBRUSH brush = list->CtlColor(reinterpret_cast<HDC>(wp))) {
+          result = reinterpret_cast<LRESULT>(brush);
+          return true;
+        }
+      }
+      return false;
+    case WM_SHOWWINDOW:
+      if (wp) lastFocus_ = nullptr;  // every show starts in the time-frame list
+      return false;
+    case WM_ACTIVATE: {
+      if (LOWORD(wp) == WA_INACTIVE) {
+        HWND focus = GetFocus();
+        lastFocus_ = focus && IsChild(hwnd(), focus) ? focus : nullptr;
+        return false;
+      }
+      HWND to = lastFocus_;
+      if (!to || !IsWindow(to) || !IsWindowVisible(to) || !IsWindowEnabled(to)) {
+        to = Combo1.hwnd() && IsWindowEnabled(Combo1.hwnd())
+                 ? Combo1.hwnd()
+                 : GetNextDlgTabItem(hwnd(), Combo1.hwnd(), FALSE);
+      }
+      if (to) {
+        SetFocus(to);
+      } else {
+        SetFocus(hwnd());
+      }
+      result = 0;
+      return true;
+    }
+    default:
+      return false;
+  }
 }

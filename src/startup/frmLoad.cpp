@@ -1,5 +1,14 @@
-// The start-up window.
+// The start-up window: where every run begins. It reads "verify.cfg" and hands over to the
+// splash window or, when the check is switched off, straight to the chooser.
 #include "startup/frmLoad.h"
+
+#include <string>
+
+#include "app/Forms.h"
+#include "config/Catalogue.h"
+#include "config/Config.h"
+#include "countdown/frmStart.h"
+#include "startup/frmSplash.h"
 
 frmLoad::frmLoad() {
   caption_ = "Form11";
@@ -8,4 +17,19 @@ frmLoad::frmLoad() {
   SetDesignBounds(0, 0, 1500, 1500);
 }
 
-void frmLoad::Form_Load() { Hide(); }
+void frmLoad::Form_Load() {
+  // Only an empty value switches the check off; a missing directory or file, or any text at
+  // all ("0" too), means the check runs and creates whatever is missing.
+  bool check = true;
+  if (config::DirectoryExists(config::Dir())) {
+    const std::string verify = config::Path(config::kVerifyCfg);
+    if (config::FileExists(verify)) check = !config::ReadLastField(verify).empty();
+  }
+  if (check) {
+    forms.get<frmSplash>().Show();
+  } else {
+    forms.get<frmStart>().Show();
+  }
+  // Created unseen and never shown; this only makes sure of it.
+  Hide();
+}

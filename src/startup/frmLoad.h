@@ -1,5 +1,5 @@
-// frmLoad: the start-up window. Never seen; it stays loaded from the start to an exit, and the
-// program ends when an exit unloads it last.
+// frmLoad: the start-up window. Never seen; its load decides between the configuration check
+// under the splash window and the chooser, and it stays loaded until an exit unloads it last.
 #pragma once
 
 #include "toolkit/Form.h"
