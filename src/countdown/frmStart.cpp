@@ -249,15 +249,7 @@ void frmStart::normal() {
   TopMost(0);
 }
 
-void frmStart::TopMost(int value) {
-  // The lists' tip window is owned by this one and stays above it. Wine then slides this window
-  // in under its tip instead of among the topmost ones, where any other window can cover it. Let
-  // go of the tip for the move, and take it back after: it puts itself on top whenever it shows.
-  HWND tips = value == -1 ? Tooltip() : nullptr;
-  if (tips) SetWindowLongPtrA(tips, GWLP_HWNDPARENT, 0);
-  ui::TopMost(*this, value);
-  if (tips) SetWindowLongPtrA(tips, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(hwnd()));
-}
+void frmStart::TopMost(int value) { ui::TopMost(*this, value); }
 
 // ---- The labels and the window's own messages ----
 
@@ -267,33 +259,8 @@ void frmStart::Label_MouseDown(int button) {
   if (button == toolkit::kRightButton && alive) ShowFunctionsMenu(*this);
 }
 
-toolkit::ComboBox* frmStart::ComboOf(HWND part) {
-  if (!part) return nullptr;
-  for (toolkit::ComboBox* list : {&Combo1, &Combo2, &Combo3}) {
-    if (!list->hwnd()) continue;
-    if (part == list->hwnd()) return list;
-    COMBOBOXINFO info = {};
-    info.cbSize = sizeof info;
-    if (GetComboBoxInfo(list->hwnd(), &info) && (part == info.hwndItem || part == info.hwndList)) {
-      return list;
-    }
-  }
-  return nullptr;
-}
-
-bool frmStart::HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
+bool frmStart::HandleMessage(UINT msg, WPARAM wp, LPARAM, LRESULT& result) {
   switch (msg) {
-    case WM_CTLCOLOREDIT:
-    case WM_CTLCOLORLISTBOX:
-      // A list's edit field and drop-down report through the list to us under their own
-      // handles; they take the list's colours.
-      if (toolkit::ComboBox* list = ComboOf(reinterpret_cast<HWND>(lp))) {
-        if (HBRUSH brush = list->CtlColor(reinterpret_cast<HDC>(wp))) {
-          result = reinterpret_cast<LRESULT>(brush);
-          return true;
-        }
-      }
-      return false;
     case WM_SHOWWINDOW:
       if (wp) lastFocus_ = nullptr;  // every show starts in the time-frame list
       return false;

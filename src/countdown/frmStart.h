@@ -53,7 +53,6 @@ class frmStart : public toolkit::Form {
 
  private:
   void Label_MouseDown(int button);
-  toolkit::ComboBox* ComboOf(HWND part);
 
   // Where the keyboard focus was when the window last lost activation; a show starts over at
   // the time-frame list.

@@ -347,6 +347,13 @@ void ComboBox::AfterCreate() {
   SetWindowTextA(hwnd(), text_.c_str());
 }
 
+bool ComboBox::OwnsPart(HWND h) const {
+  if (!hwnd() || !h) return false;
+  COMBOBOXINFO info = {};
+  info.cbSize = sizeof info;
+  return GetComboBoxInfo(hwnd(), &info) && (h == info.hwndItem || h == info.hwndList);
+}
+
 void ComboBox::AddItem(const std::string& item) {
   items_.push_back(item);
   if (hwnd()) SendMessageA(hwnd(), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));

@@ -72,6 +72,8 @@ class Control {
   virtual HBRUSH CtlColor(HDC dc);
   virtual void Command(WORD code) { (void)code; }
   virtual bool DrawItem(const DRAWITEMSTRUCT&) { return false; }
+  // True for a window that is part of this control without being the control's own window.
+  virtual bool OwnsPart(HWND) const { return false; }
 
  protected:
   virtual const char* ClassName() const = 0;
@@ -188,6 +190,7 @@ class ComboBox : public Control {
   Handler Change;
 
   void Command(WORD code) override;
+  bool OwnsPart(HWND h) const override;
 
  protected:
   const char* ClassName() const override { return "COMBOBOX"; }

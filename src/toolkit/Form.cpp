@@ -270,16 +270,23 @@ void Form::RemoveTimer(Timer* t) {
 
 HWND Form::Tooltip() {
   if (!tooltip_ && hwnd_) {
+    // Not owned by the form: under Wine a window that owns a topmost tip window can no longer be
+    // made topmost itself; it lands just under its tip, where any window can cover it.
     tooltip_ = CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr, WS_POPUP | TTS_ALWAYSTIP,
-                               CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, hwnd_,
+                               CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr,
                                nullptr, GetModuleHandleA(nullptr), nullptr);
   }
   return tooltip_;
 }
 
 Control* Form::ControlFromHwnd(HWND h) const {
+  if (!h) return nullptr;
   for (Control* c : controls_) {
     if (c->hwnd() == h) return c;
+  }
+  // A combo box's edit field and drop-down list report under their own handles.
+  for (Control* c : controls_) {
+    if (c->OwnsPart(h)) return c;
   }
   return nullptr;
 }

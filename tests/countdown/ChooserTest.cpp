@@ -1,0 +1,728 @@
+// The chooser from the outside: its face, the three picks and the start they lead to, Reset,
+// "Change Time", Cancel and Exit, its place on top and its labels' mouse handling.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/Forms.h"
+#include "countdown/Balloon.h"
+#include "countdown/Sound.h"
+#include "countdown/frmReference.h"
+#include "countdown/frmStart.h"
+#include "countdown/frmTimer.h"
+#include "settings/frmAbout.h"
+#include "settings/frmControlP.h"
+#include "settings/frmFAQ.h"
+#include "settings/frmMinE.h"
+#include "settings/frmSecE.h"
+#include "settings/frmSound.h"
+#include "startup/frmLoad.h"
+#include "startup/frmOops.h"
+#include "startup/frmSplash.h"
+#include "support/TestSupport.h"
+#include "toolkit/Handles.h"
+#include "toolkit/Menu.h"
+#include "toolkit/Twips.h"
+#include "tray/Module2.h"
+#include "tray/frmMenu.h"
+
+namespace {
+
+using testing_support::FakeClock;
+using testing_support::ScratchConfigDir;
+
+const std::vector<std::string> kDefaultFrames = {"1",  "2",  "3",  "4",  "5",  "6",  "7",
+                                                 "8",  "9",  "10", "11", "12", "13", "14",
+                                                 "15", "21", "30", "45", "60"};
+const std::vector<std::string> kDefaultOffsets = {"10", "15", "20", "30", "40"};
+
+std::vector<std::string> EntriesOf(const toolkit::ComboBox& list) {
+  std::vector<std::string> out;
+  for (int i = 0; i < list.ListCount(); ++i) out.push_back(list.List(i));
+  return out;
+}
+
+std::string ClassOf(HWND h) {
+  char cls[64] = {};
+  GetClassNameA(h, cls, sizeof cls);
+  return cls;
+}
+
+std::string CaptionOf(HWND h) {
+  char text[256] = {};
+  GetWindowTextA(h, text, sizeof text);
+  return text;
+}
+
+// The captions of this program's windows that can be seen on the screen.
+BOOL CALLBACK AddIfVisibleForm(HWND h, LPARAM lp) {
+  if (IsWindowVisible(h) && ClassOf(h) == "KeldmarkForm") {
+    reinterpret_cast<std::vector<std::string>*>(lp)->push_back(CaptionOf(h));
+  }
+  return TRUE;
+}
+std::vector<std::string> VisibleForms() {
+  std::vector<std::string> out;
+  EnumThreadWindows(GetCurrentThreadId(), &AddIfVisibleForm, reinterpret_cast<LPARAM>(&out));
+  return out;
+}
+
+bool IsTopmost(const toolkit::Form& f) {
+  return (GetWindowLongA(f.hwnd(), GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
+}
+
+// Windows of the program made and destroyed while the hook is in: an exit must make none, and
+// the order of the destroyed ones is the order of the unloads.
+std::vector<HWND> g_created;
+std::vector<HWND> g_destroyed;
+LRESULT CALLBACK WatchForms(int code, WPARAM wp, LPARAM lp) {
+  HWND h = reinterpret_cast<HWND>(wp);
+  if (code == HCBT_CREATEWND) {
+    const auto* create = reinterpret_cast<const CBT_CREATEWNDA*>(lp);
+    if (!create->lpcs->hwndParent && ClassOf(h) == "KeldmarkForm") g_created.push_back(h);
+  } else if (code == HCBT_DESTROYWND && ClassOf(h) == "KeldmarkForm") {
+    g_destroyed.push_back(h);
+  }
+  return CallNextHookEx(nullptr, code, wp, lp);
+}
+class FormWatch {
+ public:
+  FormWatch() {
+    g_created.clear();
+    g_destroyed.clear();
+    hook_ = SetWindowsHookExA(WH_CBT, &WatchForms, nullptr, GetCurrentThreadId());
+  }
+  ~FormWatch() { UnhookWindowsHookEx(hook_); }
+
+ private:
+  HHOOK hook_;
+};
+
+class Chooser : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir.WriteDefaults();
+    AlertSeconds.clear();
+    clock.SetTime(10, 7, 30);
+    countdown::SetSoundHandler([](const std::string&, UINT) {});
+  }
+  void TearDown() override {
+    forms.Reset();
+    AlertSeconds.clear();
+    countdown::SetSoundHandler(nullptr);
+    toolkit::SetPopupHook(nullptr);
+  }
+
+  frmStart& Open() {
+    frmStart& s = forms.get<frmStart>();
+    s.Show();
+    return s;
+  }
+  // A run as the program makes it, with the start-up check off: the start-up window opens the
+  // chooser at once.
+  frmStart& StartRunWithoutCheck() {
+    dir.WriteBytes("verify.cfg", "\r\n");
+    forms.load();
+    return forms.get<frmStart>();
+  }
+
+  // A pick as it arrives from the list: the selection moves, then the list tells its window.
+  static void Pick(toolkit::ComboBox& list, const std::string& entry) {
+    int index = -1;
+    for (int i = 0; i < list.ListCount(); ++i) {
+      if (list.List(i) == entry) index = i;
+    }
+    ASSERT_GE(index, 0) << "no entry " << entry;
+    SendMessageA(list.hwnd(), CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+    SendMessageA(list.parent()->hwnd(), WM_COMMAND,
+                 MAKEWPARAM(GetDlgCtrlID(list.hwnd()), CBN_SELCHANGE),
+                 reinterpret_cast<LPARAM>(list.hwnd()));
+  }
+  static void Click(toolkit::CommandButton& button) {
+    SendMessageA(button.parent()->hwnd(), WM_COMMAND,
+                 MAKEWPARAM(GetDlgCtrlID(button.hwnd()), BN_CLICKED),
+                 reinterpret_cast<LPARAM>(button.hwnd()));
+  }
+  // What the menu's "Change Time" does to the chooser.
+  static void ChangeTime(frmStart& s) {
+    s.Cancel.SetVisible(true);
+    s.Command3.SetEnabled(true);
+    s.Command3_Click();
+    s.Show();
+  }
+
+  bool RepairCalled() const { return forms.loaded<frmOops>() != nullptr; }
+  std::string AlertTimeFile() const { return dir.ReadBytes("alertTime.txt"); }
+
+  ScratchConfigDir dir;
+  FakeClock clock;
+};
+
+// ---- The face ----
+
+struct Placed {
+  const char* name;
+  toolkit::Control* control;
+  int left, top, width, height;  // twips
+  const char* text;
+  const char* face;  // null: any
+  bool bold;
+};
+
+// Each control is where the design puts it and nothing lies over it there: a press at its
+// middle reaches it (the buttons over the strip, the lists over the labels they overlap).
+TEST_F(Chooser, EveryControlStandsInItsPlaceWithItsTextAndFont) {
+  frmStart& s = Open();
+  const std::vector<Placed> table = {
+      {"Title", &s.Title, 0, 0, 1695, 255, "Time Interval", "MS Sans Serif", true},
+      {"MinLabel", &s.MinLabel, 0, 240, 1695, 255, "Minutes To Zero", "Arial", true},
+      {"Combo1", &s.Combo1, 0, 480, 1695, 330, "Time Frames", "Arial", false},
+      {"AlertLabel", &s.AlertLabel, 0, 840, 1695, 255, "Alert Settings", "Arial", true},
+      {"Combo2", &s.Combo2, 0, 1080, 1695, 330, "Seconds Remain", "Arial", false},
+      {"Label1", &s.Label1, 0, 1440, 1695, 255, "Alert This Time", "Arial", true},
+      {"Combo3", &s.Combo3, 0, 1680, 1695, 330, "Seconds Remain", "Arial", false},
+      {"Label2", &s.Label2, 0, 2040, 1695, 375, "", nullptr, false},
+      {"Command1", &s.Command1, 40, 2040, 405, 255, "Exit", "Arial", false},
+      {"Cancel", &s.Cancel, 1030, 2040, 615, 255, "Cancel", "Arial", false},
+      {"Command3", &s.Command3, 1080, 2040, 570, 255, "Reset", "Arial", false},
+  };
+  for (const Placed& row : table) {
+    SCOPED_TRACE(row.name);
+    toolkit::Control& c = *row.control;
+    const bool wasVisible = IsWindowVisible(c.hwnd());
+    c.SetVisible(true);  // Reset and Cancel are hidden after a load
+    EXPECT_EQ(CaptionOf(c.hwnd()), row.text);
+    if (row.face) {  // the empty strip shows no text, so its font does not matter
+      LOGFONTA lf = {};
+      HFONT font = reinterpret_cast<HFONT>(SendMessageA(c.hwnd(), WM_GETFONT, 0, 0));
+      ASSERT_TRUE(font && GetObjectA(font, sizeof lf, &lf));
+      EXPECT_STREQ(lf.lfFaceName, row.face);
+      EXPECT_EQ(lf.lfWeight >= FW_BOLD, row.bold);
+    }
+    // A list's closed box is as high as its font makes it; probe just inside its top.
+    const int midX = toolkit::ToPixelsX(row.left + row.width / 2);
+    const int midY =
+        toolkit::ToPixelsY(row.top) +
+        (dynamic_cast<toolkit::ComboBox*>(&c) ? 4 : toolkit::ToPixelsY(row.height) / 2);
+    EXPECT_EQ(ChildWindowFromPointEx(s.hwnd(), POINT{midX, midY}, CWP_SKIPINVISIBLE), c.hwnd());
+    RECT r;
+    GetWindowRect(c.hwnd(), &r);
+    MapWindowPoints(nullptr, s.hwnd(), reinterpret_cast<POINT*>(&r), 2);
+    EXPECT_EQ(r.left, toolkit::ToPixelsX(row.left));
+    EXPECT_EQ(r.top, toolkit::ToPixelsY(row.top));
+    EXPECT_EQ(r.right - r.left, toolkit::ToPixelsX(row.width));
+    c.SetVisible(wasVisible);
+  }
+}
+
+TEST_F(Chooser, AFreshChooserIsABorderlessTopmostWindowInTheTaskbarAtTheScreensCentre) {
+  frmStart& s = Open();
+  EXPECT_EQ(CaptionOf(s.hwnd()), "Keldmark");
+  const LONG style = GetWindowLongA(s.hwnd(), GWL_STYLE);
+  const LONG exStyle = GetWindowLongA(s.hwnd(), GWL_EXSTYLE);
+  EXPECT_TRUE(style & WS_POPUP);
+  EXPECT_FALSE(style & (WS_CAPTION | WS_THICKFRAME | WS_BORDER));
+  EXPECT_TRUE(exStyle & WS_EX_APPWINDOW);
+  EXPECT_FALSE(exStyle & WS_EX_TOOLWINDOW);
+  EXPECT_TRUE(IsTopmost(s));
+  EXPECT_EQ(reinterpret_cast<HICON>(SendMessageA(s.hwnd(), WM_GETICON, ICON_BIG, 0)), s.Icon());
+  EXPECT_NE(s.Icon(), nullptr);
+
+  RECT client, window;
+  GetClientRect(s.hwnd(), &client);
+  GetWindowRect(s.hwnd(), &window);
+  EXPECT_EQ(client.right, toolkit::ToPixelsX(1695));
+  EXPECT_EQ(client.bottom, toolkit::ToPixelsY(2355));
+  EXPECT_NEAR((window.left + window.right) / 2, GetSystemMetrics(SM_CXSCREEN) / 2, 1);
+  EXPECT_NEAR((window.top + window.bottom) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 1);
+
+  // The lists hold the files' entries in file order, under their placeholder texts.
+  EXPECT_EQ(EntriesOf(s.Combo1), kDefaultFrames);
+  EXPECT_EQ(EntriesOf(s.Combo2), kDefaultOffsets);
+  EXPECT_EQ(EntriesOf(s.Combo3), kDefaultOffsets);
+  EXPECT_EQ(s.Combo1.Text(), "Time Frames");
+  EXPECT_EQ(s.Combo2.Text(), "Seconds Remain");
+  EXPECT_EQ(s.Combo3.Text(), "Seconds Remain");
+  for (toolkit::ComboBox* list : {&s.Combo1, &s.Combo2, &s.Combo3}) {
+    EXPECT_TRUE(IsWindowEnabled(list->hwnd()));
+  }
+  // Only "Exit" on the strip.
+  EXPECT_TRUE(IsWindowVisible(s.Command1.hwnd()));
+  EXPECT_FALSE(IsWindowVisible(s.Command3.hwnd()));
+  EXPECT_FALSE(IsWindowVisible(s.Cancel.hwnd()));
+  EXPECT_FALSE(RepairCalled());
+
+  // The three lists carry their tips, and nothing else does.
+  HWND tips = s.Tooltip();
+  ASSERT_NE(tips, nullptr);
+  EXPECT_EQ(SendMessageA(tips, TTM_GETTOOLCOUNT, 0, 0), 3);
+  const std::vector<std::pair<toolkit::ComboBox*, std::string>> tipTable = {
+      {&s.Combo1, "Amount of time you would like the timer to cycle"},
+      {&s.Combo2, "This will reconfigure your alert settings"},
+      {&s.Combo3, "This will reconfigure your alert settings for this time only"},
+  };
+  for (const auto& [list, tip] : tipTable) {
+    char text[256] = {};
+    TOOLINFOA ti = {};
+    ti.cbSize = TTTOOLINFOA_V1_SIZE;
+    ti.hwnd = s.hwnd();
+    ti.uId = reinterpret_cast<UINT_PTR>(list->hwnd());
+    ti.lpszText = text;
+    SendMessageA(tips, TTM_GETTEXTA, sizeof text, reinterpret_cast<LPARAM>(&ti));
+    EXPECT_EQ(std::string(text), tip);
+  }
+}
+
+TEST_F(Chooser, TheColoursReachTheScreen) {
+  frmStart& s = Open();
+  testing_support::PumpFor(100);
+  RedrawWindow(s.hwnd(), nullptr, nullptr,
+               RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  RECT client;
+  GetClientRect(s.hwnd(), &client);
+  HDC screen = GetDC(s.hwnd());
+  HDC mem = CreateCompatibleDC(screen);
+  toolkit::UniqueBitmap shot(CreateCompatibleBitmap(screen, client.right, client.bottom));
+  HGDIOBJ old = SelectObject(mem, shot.get());
+  ASSERT_TRUE(BitBlt(mem, 0, 0, client.right, client.bottom, screen, 0, 0, SRCCOPY));
+
+  // A blank spot of the list's edit field, right of its text and left of its button.
+  COMBOBOXINFO info = {};
+  info.cbSize = sizeof info;
+  ASSERT_TRUE(GetComboBoxInfo(s.Combo1.hwnd(), &info));
+  POINT field = {info.rcItem.right - 3, (info.rcItem.top + info.rcItem.bottom) / 2};
+  MapWindowPoints(s.Combo1.hwnd(), s.hwnd(), &field, 1);
+
+  struct Spot {
+    const char* what;
+    POINT at;
+    COLORREF color;
+  };
+  const std::vector<Spot> spots = {
+      {"Title", {1, 1}, 0x00C0C0C0},
+      {"MinLabel", {1, toolkit::ToPixelsY(360)}, 0x00808080},
+      {"Combo1's field", field, 0x00E0E0E0},
+      {"the strip", {toolkit::ToPixelsX(800), toolkit::ToPixelsY(2300)}, 0x00E0E0E0},
+      {"Exit", {toolkit::ToPixelsX(40) + 2, toolkit::ToPixelsY(2040) + 2}, 0x00FFFFFF},
+  };
+  for (const Spot& spot : spots) {
+    EXPECT_EQ(GetPixel(mem, spot.at.x, spot.at.y), spot.color) << spot.what;
+  }
+  SelectObject(mem, old);
+  DeleteDC(mem);
+  ReleaseDC(s.hwnd(), screen);
+}
+
+TEST_F(Chooser, TheFocusStartsInTheTimeFrameListAndTabsThroughTheListsThenTheButtons) {
+  frmStart& s = Open();
+  HWND focus = GetFocus();
+  EXPECT_TRUE(focus == s.Combo1.hwnd() || GetParent(focus) == s.Combo1.hwnd());
+
+  s.Command3.SetVisible(true);
+  s.Cancel.SetVisible(true);
+  std::vector<HWND> order;
+  HWND at = s.Combo1.hwnd();
+  for (int i = 0; i < 6; ++i) {
+    order.push_back(at);
+    at = GetNextDlgTabItem(s.hwnd(), at, FALSE);
+  }
+  EXPECT_EQ(order, (std::vector<HWND>{s.Combo1.hwnd(), s.Combo2.hwnd(), s.Combo3.hwnd(),
+                                      s.Command1.hwnd(), s.Command3.hwnd(), s.Cancel.hwnd()}));
+  EXPECT_EQ(at, s.Combo1.hwnd());
+}
+
+// ---- The picks and the start ----
+
+TEST_F(Chooser, AFramePickWithTheDefaultsStartsTheCountdownAndHidesTheChooser) {
+  frmStart& s = Open();
+  Pick(s.Combo1, "15");
+
+  frmTimer* t = forms.loaded<frmTimer>();
+  ASSERT_NE(t, nullptr);
+  EXPECT_EQ(t->TimerTime.Caption(), "15 Min");
+  EXPECT_EQ(t->Text3, "15 Minute Timer");
+  EXPECT_EQ(t->Text1, "20 Second Alert!");
+  EXPECT_EQ(AlertSeconds, "20");
+  EXPECT_EQ(t->PeriodMinutes, 15);
+  EXPECT_TRUE(t->tmrDisplayTime.Enabled());
+  EXPECT_TRUE(t->Visible());
+
+  // Hidden, not gone, with the picked lists locked.
+  EXPECT_EQ(forms.loaded<frmStart>(), &s);
+  EXPECT_FALSE(s.Visible());
+  EXPECT_FALSE(IsWindowEnabled(s.Combo1.hwnd()));
+  EXPECT_FALSE(IsWindowEnabled(s.Combo2.hwnd()));
+  EXPECT_TRUE(IsWindowEnabled(s.Combo3.hwnd()));
+  EXPECT_EQ(AlertTimeFile(), "20\r\n");
+  EXPECT_FALSE(RepairCalled());
+}
+
+enum class Step { Persistent, OneTime, Reset };
+struct OffsetCase {
+  const char* name;
+  std::string alertTimeBytes;
+  std::vector<std::pair<Step, std::string>> steps;  // before the frame pick
+  bool combo2Open, combo3Open, resetShown;          // after the steps
+  std::string alertSeconds;                         // after the frame pick
+  std::string fileAfter;
+};
+
+class ChooserOffsets : public Chooser, public ::testing::WithParamInterface<OffsetCase> {};
+
+TEST_P(ChooserOffsets, TheStartTakesTheOffsetThatStandsAtTheFramePick) {
+  const OffsetCase& c = GetParam();
+  dir.WriteBytes("alertTime.txt", c.alertTimeBytes);
+  frmStart& s = Open();
+  for (const auto& [step, value] : c.steps) {
+    switch (step) {
+      case Step::Persistent:
+        Pick(s.Combo2, value);
+        break;
+      case Step::OneTime:
+        Pick(s.Combo3, value);
+        break;
+      case Step::Reset:
+        Click(s.Command3);
+        break;
+    }
+  }
+  EXPECT_TRUE(IsWindowEnabled(s.Combo1.hwnd()));
+  EXPECT_EQ(IsWindowEnabled(s.Combo2.hwnd()) != FALSE, c.combo2Open);
+  EXPECT_EQ(IsWindowEnabled(s.Combo3.hwnd()) != FALSE, c.combo3Open);
+  EXPECT_EQ(IsWindowVisible(s.Command3.hwnd()) != FALSE, c.resetShown);
+  EXPECT_FALSE(IsWindowVisible(s.Cancel.hwnd()));
+  EXPECT_EQ(forms.loaded<frmTimer>(), nullptr) << "an offset pick starts nothing";
+
+  Pick(s.Combo1, "15");
+  frmTimer* t = forms.loaded<frmTimer>();
+  ASSERT_NE(t, nullptr);
+  EXPECT_EQ(AlertSeconds, c.alertSeconds);
+  EXPECT_EQ(t->Text1, c.alertSeconds + " Second Alert!");
+  EXPECT_EQ(AlertTimeFile(), c.fileAfter);
+  EXPECT_FALSE(RepairCalled());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Picks, ChooserOffsets,
+    ::testing::Values(
+        OffsetCase{"NoOffsetPick", "20\r\n", {}, true, true, false, "20", "20\r\n"},
+        OffsetCase{
+            "OneTime", "20\r\n", {{Step::OneTime, "10"}}, false, false, true, "10", "20\r\n"},
+        OffsetCase{
+            "Persistent", "20\r\n", {{Step::Persistent, "30"}}, false, true, true, "30", "30\r\n"},
+        OffsetCase{"PersistentThenOneTime",
+                   "20\r\n",
+                   {{Step::Persistent, "30"}, {Step::OneTime, "15"}},
+                   false,
+                   false,
+                   true,
+                   "15",
+                   "30\r\n"},
+        OffsetCase{"OneTimeThenReset",
+                   "20\r\n",
+                   {{Step::OneTime, "10"}, {Step::Reset, ""}},
+                   true,
+                   true,
+                   false,
+                   "20",
+                   "20\r\n"},
+        OffsetCase{"PersistentAgainAfterReset",
+                   "20\r\n",
+                   {{Step::Persistent, "30"}, {Step::Reset, ""}, {Step::Persistent, "40"}},
+                   false,
+                   true,
+                   true,
+                   "40",
+                   "40\r\n"},
+        OffsetCase{"EmptyAlertTime", "", {}, true, true, false, "", ""},
+        OffsetCase{"OneTimeOverEmptyAlertTime",
+                   "",
+                   {{Step::OneTime, "40"}},
+                   false,
+                   false,
+                   true,
+                   "40",
+                   ""}),
+    [](const ::testing::TestParamInfo<OffsetCase>& info) { return std::string(info.param.name); });
+
+TEST_F(Chooser, TypingIntoTheTimeFrameListStartsNothingButAnArrowKeyPicks) {
+  frmStart& s = Open();
+  COMBOBOXINFO info = {};
+  info.cbSize = sizeof info;
+  ASSERT_TRUE(GetComboBoxInfo(s.Combo1.hwnd(), &info));
+  HWND field = info.hwndItem;
+  SendMessageA(field, EM_SETSEL, 0, -1);
+  for (char ch : std::string("7x")) SendMessageA(field, WM_CHAR, static_cast<WPARAM>(ch), 1);
+  EXPECT_EQ(s.Combo1.Text(), "7x");
+  EXPECT_EQ(forms.loaded<frmTimer>(), nullptr);
+  EXPECT_TRUE(s.Visible());
+  EXPECT_TRUE(IsWindowEnabled(s.Combo1.hwnd()));
+
+  // The arrow moves the selection to an entry, and that is a pick.
+  SendMessageA(field, WM_KEYDOWN, VK_DOWN, 1);
+  frmTimer* t = forms.loaded<frmTimer>();
+  ASSERT_NE(t, nullptr);
+  const std::string frame = s.Combo1.Text();
+  EXPECT_NE(std::find(kDefaultFrames.begin(), kDefaultFrames.end(), frame), kDefaultFrames.end())
+      << frame;
+  EXPECT_EQ(t->TimerTime.Caption(), frame + " Min");
+  EXPECT_EQ(t->PeriodMinutes, std::atoi(frame.c_str()));
+  EXPECT_FALSE(s.Visible());
+}
+
+TEST_F(Chooser, ChangeTimeReopensAFreshChooserOverTheCountdownAndANewPickRestartsIt) {
+  frmStart& s = Open();
+  Pick(s.Combo3, "10");
+  Pick(s.Combo1, "15");
+  frmTimer& t = *forms.loaded<frmTimer>();
+
+  ChangeTime(s);
+  EXPECT_TRUE(s.Visible());
+  for (toolkit::ComboBox* list : {&s.Combo1, &s.Combo2, &s.Combo3}) {
+    EXPECT_TRUE(IsWindowEnabled(list->hwnd()));
+  }
+  EXPECT_EQ(s.Combo1.Text(), "Time Frames");
+  EXPECT_EQ(s.Combo2.Text(), "Seconds Remain");
+  EXPECT_EQ(s.Combo3.Text(), "Seconds Remain");
+  EXPECT_EQ(EntriesOf(s.Combo1), kDefaultFrames) << "read afresh, not added to";
+  EXPECT_EQ(EntriesOf(s.Combo2), kDefaultOffsets);
+  EXPECT_TRUE(IsWindowVisible(s.Cancel.hwnd()));
+  EXPECT_FALSE(IsWindowVisible(s.Command3.hwnd()));
+  // The countdown goes on meanwhile.
+  EXPECT_TRUE(t.tmrDisplayTime.Enabled());
+  EXPECT_EQ(t.PeriodMinutes, 15);
+
+  Pick(s.Combo1, "30");
+  EXPECT_EQ(forms.loaded<frmTimer>(), &t);
+  EXPECT_EQ(t.TimerTime.Caption(), "30 Min");
+  EXPECT_EQ(t.Text3, "30 Minute Timer");
+  EXPECT_EQ(t.PeriodMinutes, 30);
+  EXPECT_EQ(AlertSeconds, "20") << "the one-time offset served its one start";
+  EXPECT_FALSE(s.Visible());
+}
+
+// ---- Missing files ----
+
+TEST_F(Chooser, WithoutAlertTimeTheStartCallsForRepairAndStartsNothing) {
+  dir.Delete("alertTime.txt");
+  frmStart& s = Open();
+  Pick(s.Combo1, "15");
+  EXPECT_TRUE(RepairCalled());
+  EXPECT_EQ(forms.loaded<frmTimer>(), nullptr);
+  EXPECT_TRUE(AlertSeconds.empty());
+  // The pick itself went through: the chooser waits, locked, for the repair's Reset.
+  EXPECT_TRUE(s.Visible());
+  EXPECT_FALSE(IsWindowEnabled(s.Combo1.hwnd()));
+}
+
+TEST_F(Chooser, APersistentPickWithoutAlertTimeCallsForRepairAndWritesNothing) {
+  dir.Delete("alertTime.txt");
+  frmStart& s = Open();
+  Pick(s.Combo2, "30");
+  EXPECT_TRUE(RepairCalled());
+  EXPECT_EQ(AlertTimeFile(), "<missing>");
+  EXPECT_FALSE(IsWindowEnabled(s.Combo2.hwnd()));
+  EXPECT_TRUE(IsWindowVisible(s.Command3.hwnd()));
+}
+
+struct MissingListCase {
+  const char* name;
+  const char* file;
+  bool deleteAfterLoad;  // and then Reset
+  size_t frames, offsets;
+};
+
+class ChooserMissingList : public Chooser, public ::testing::WithParamInterface<MissingListCase> {};
+
+TEST_P(ChooserMissingList, AMissingListFileCallsForRepairAndLeavesItsListEmpty) {
+  const MissingListCase& c = GetParam();
+  if (!c.deleteAfterLoad) dir.Delete(c.file);
+  frmStart& s = Open();
+  if (c.deleteAfterLoad) {
+    ASSERT_FALSE(RepairCalled());
+    dir.Delete(c.file);
+    Click(s.Command3);
+  }
+  EXPECT_TRUE(RepairCalled());
+  EXPECT_EQ(EntriesOf(s.Combo1).size(), c.frames);
+  EXPECT_EQ(EntriesOf(s.Combo2).size(), c.offsets);
+  EXPECT_EQ(EntriesOf(s.Combo3).size(), c.offsets);
+  EXPECT_EQ(s.Combo1.Text(), "Time Frames");
+  EXPECT_EQ(s.Combo2.Text(), "Seconds Remain");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ChooserMissingList,
+    ::testing::Values(MissingListCase{"MinutesAtLoad", "Minutes.txt", false, 0, 5},
+                      MissingListCase{"ASecondsAtLoad", "ASeconds.txt", false, 19, 0},
+                      MissingListCase{"MinutesAtReset", "Minutes.txt", true, 0, 5}),
+    [](const ::testing::TestParamInfo<MissingListCase>& info) {
+      return std::string(info.param.name);
+    });
+
+// ---- Cancel, the unload and Exit ----
+
+TEST_F(Chooser, CancelClosesTheChooserAndWhatServesItAndLeavesNothingVisible) {
+  frmStart& s = StartRunWithoutCheck();
+  Pick(s.Combo1, "15");
+  ChangeTime(s);
+  forms.get<frmAbout>().Show();
+  ASSERT_FALSE(VisibleForms().empty());
+
+  Click(s.Cancel);
+  EXPECT_EQ(VisibleForms(), std::vector<std::string>{});
+  EXPECT_EQ(forms.loaded<frmStart>(), nullptr);
+  EXPECT_EQ(forms.loaded<frmTimer>(), nullptr);
+  EXPECT_EQ(forms.loaded<frmMenu>(), nullptr);
+  EXPECT_EQ(forms.loaded<frmAbout>(), nullptr);
+  // The program runs on, unseen: the start-up window and what the unload leaves are loaded.
+  EXPECT_NE(forms.loaded<frmLoad>(), nullptr);
+  EXPECT_NE(forms.loaded<frmReference>(), nullptr);
+  EXPECT_TRUE(forms.AnyLoaded());
+}
+
+TEST_F(Chooser, ExitUnloadsEveryWindowInItsOrderAndTheProgramEnds) {
+  StartRunWithoutCheck();
+  // Every window of the program loaded, the alert-seconds editor open.
+  forms.get<frmMinE>();
+  forms.get<frmOops>();
+  forms.get<frmSecE>().Show();
+  forms.get<frmReference>();
+  forms.get<frmControlP>();
+  forms.get<frmSound>();
+  forms.get<frmAbout>();
+  forms.get<frmFAQ>();
+  forms.get<frmTimer>();
+  forms.get<frmMenu>();
+  forms.get<Balloon>();
+  forms.get<frmSplash>();
+  const std::vector<std::pair<HWND, std::string>> named = {
+      {forms.get<frmMinE>().hwnd(), "frmMinE"},
+      {forms.get<frmOops>().hwnd(), "frmOops"},
+      {forms.get<frmSecE>().hwnd(), "frmSecE"},
+      {forms.get<frmReference>().hwnd(), "frmReference"},
+      {forms.get<frmControlP>().hwnd(), "frmControlP"},
+      {forms.get<frmSound>().hwnd(), "frmSound"},
+      {forms.get<frmAbout>().hwnd(), "frmAbout"},
+      {forms.get<frmFAQ>().hwnd(), "frmFAQ"},
+      {forms.get<frmTimer>().hwnd(), "frmTimer"},
+      {forms.get<frmMenu>().hwnd(), "frmMenu"},
+      {forms.get<Balloon>().hwnd(), "Balloon"},
+      {forms.get<frmStart>().hwnd(), "frmStart"},
+      {forms.get<frmSplash>().hwnd(), "frmSplash"},
+      {forms.get<frmLoad>().hwnd(), "frmLoad"},
+  };
+  std::map<HWND, std::string> names(named.begin(), named.end());
+
+  FormWatch watch;
+  Click(forms.get<frmStart>().Command1);
+  std::vector<std::string> order;
+  for (HWND h : g_destroyed) {
+    if (names.count(h)) order.push_back(names[h]);
+  }
+  // The chooser's own unload closes the splash before the chooser's window goes.
+  EXPECT_EQ(order,
+            (std::vector<std::string>{"frmMinE", "frmOops", "frmSecE", "frmReference",
+                                      "frmControlP", "frmSound", "frmAbout", "frmFAQ", "frmTimer",
+                                      "frmMenu", "Balloon", "frmSplash", "frmStart", "frmLoad"}));
+  EXPECT_TRUE(g_created.empty());
+  EXPECT_FALSE(forms.AnyLoaded());
+}
+
+TEST_F(Chooser, ExitFromARunWithoutTheSplashLoadsNothingAndWritesNothing) {
+  frmStart& s = StartRunWithoutCheck();
+  ASSERT_EQ(forms.loaded<frmSplash>(), nullptr);
+  const auto before = dir.Snapshot();
+
+  FormWatch watch;
+  Click(s.Command1);
+  EXPECT_TRUE(g_created.empty()) << "an exit only unloads";
+  EXPECT_EQ(forms.loaded<frmSplash>(), nullptr);
+  EXPECT_FALSE(forms.AnyLoaded());
+  // No countdown window was ever loaded, so no position of it is saved.
+  EXPECT_EQ(dir.Snapshot(), before);
+}
+
+// ---- On top ----
+
+TEST_F(Chooser, NormalPutsTheChooserAmongNormalWindowsWithTheMarksAndOnTopLeavesTheMarks) {
+  frmStart& s = Open();
+  ASSERT_TRUE(IsTopmost(s));
+  s.normal();
+  EXPECT_FALSE(IsTopmost(s));
+  EXPECT_TRUE(forms.menu().mnuNormal.Checked());
+  EXPECT_FALSE(forms.menu().mnuOnTop.Checked());
+
+  s.ontop();
+  EXPECT_TRUE(IsTopmost(s));
+  EXPECT_TRUE(forms.menu().mnuNormal.Checked());
+  EXPECT_FALSE(forms.menu().mnuOnTop.Checked());
+}
+
+// ---- The labels' mouse ----
+
+void CALLBACK EndTheMenu(HWND, UINT, UINT_PTR id, DWORD) {
+  KillTimer(nullptr, id);
+  EndMenu();
+}
+
+// The drag's move loop runs until the left button comes up; with no real mouse behind the test,
+// a timer lets it up.
+HWND g_dragged = nullptr;
+void CALLBACK EndTheDrag(HWND, UINT, UINT_PTR id, DWORD) {
+  KillTimer(nullptr, id);
+  PostMessageA(g_dragged, WM_LBUTTONUP, 0, 0);
+}
+
+std::vector<HWND> g_captionPresses;
+LRESULT CALLBACK WatchCaptionPresses(int code, WPARAM wp, LPARAM lp) {
+  const auto* msg = reinterpret_cast<const CWPSTRUCT*>(lp);
+  if (code == HC_ACTION && msg->message == WM_NCLBUTTONDOWN && msg->wParam == HTCAPTION) {
+    g_captionPresses.push_back(msg->hwnd);
+  }
+  return CallNextHookEx(nullptr, code, wp, lp);
+}
+
+TEST_F(Chooser, EveryLabelDragsTheWindowAndARightPressOpensTheMenu) {
+  frmStart& s = Open();
+  int popups = 0;
+  HWND over = nullptr;
+  toolkit::SetPopupHook([&](HMENU, HWND owner) {
+    ++popups;
+    over = owner;
+    SetTimer(nullptr, 0, 100, &EndTheMenu);
+  });
+  g_dragged = s.hwnd();
+  HHOOK hook =
+      SetWindowsHookExA(WH_CALLWNDPROC, &WatchCaptionPresses, nullptr, GetCurrentThreadId());
+  auto press = [&](toolkit::Label& label, UINT down, UINT up, WPARAM held) {
+    UINT_PTR timer = SetTimer(nullptr, 0, 100, &EndTheDrag);
+    SendMessageA(label.hwnd(), down, held, MAKELPARAM(5, 5));
+    SendMessageA(label.hwnd(), up, 0, MAKELPARAM(5, 5));
+    KillTimer(nullptr, timer);
+  };
+  for (toolkit::Label* label : {&s.Title, &s.MinLabel, &s.AlertLabel, &s.Label1, &s.Label2}) {
+    SCOPED_TRACE(CaptionOf(label->hwnd()));
+    g_captionPresses.clear();
+    popups = 0;
+    over = nullptr;
+    press(*label, WM_LBUTTONDOWN, WM_LBUTTONUP, MK_LBUTTON);
+    EXPECT_EQ(g_captionPresses, std::vector<HWND>{s.hwnd()});
+    EXPECT_EQ(popups, 0);
+    press(*label, WM_RBUTTONDOWN, WM_RBUTTONUP, MK_RBUTTON);
+    EXPECT_EQ(g_captionPresses, (std::vector<HWND>{s.hwnd(), s.hwnd()}));
+    EXPECT_EQ(popups, 1);
+    EXPECT_EQ(over, s.hwnd());
+  }
+  UnhookWindowsHookEx(hook);
+  testing_support::PumpFor(50);
+}
+
+}  // namespace
