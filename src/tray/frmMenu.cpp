@@ -1,8 +1,24 @@
 // The Functions menu: its tree, the check marks and the three alert-switch toggles.
 #include "tray/frmMenu.h"
 
+#include <shellapi.h>
+
 #include "app/Forms.h"
+#include "countdown/Balloon.h"
+#include "countdown/Sound.h"
+#include "countdown/frmReference.h"
+#include "countdown/frmStart.h"
 #include "countdown/frmTimer.h"
+#include "settings/frmAbout.h"
+#include "settings/frmControlP.h"
+#include "settings/frmFAQ.h"
+#include "settings/frmMinE.h"
+#include "settings/frmSecE.h"
+#include "settings/frmSound.h"
+#include "startup/frmLoad.h"
+#include "startup/frmOops.h"
+#include "startup/frmSplash.h"
+#include "toolkit/Events.h"
 
 frmMenu::frmMenu() {
   caption_ = "Form3";
@@ -90,35 +106,111 @@ void frmMenu::mnuDisBalloon_Click() { mnuDisBalloon.SetChecked(!mnuDisBalloon.Ch
 void frmMenu::mnuDisSound_Click() { mnuDisSound.SetChecked(!mnuDisSound.Checked()); }
 void frmMenu::mnuDisColors_Click() { mnuDisColors.SetChecked(!mnuDisColors.Checked()); }
 
-// The commands below come with the windows they drive.
 void frmMenu::Acolors() {
   TestTimerColors();
 }
-void frmMenu::mnuTray_Click() {}
-void frmMenu::mnuRefresh_Click() {}
-void frmMenu::mnuChangeTime_Click() {}
-void frmMenu::mnuReferenceTime_Click() {}
 void frmMenu::mnuReApendColors_Click() {
   ReApendTimerColors();
 }
 void frmMenu::mnuDefault_Click() {
   EmergencyFixTimerColors();
 }
-void frmMenu::mnuOnTop_Click() {}
-void frmMenu::mnuNormal_Click() {}
-void frmMenu::mnuTestTip_Click() {}
-void frmMenu::mnuTestSound_Click() {}
-void frmMenu::mnuTestColors_Click() {}
-void frmMenu::mnuTestAlerts_Click() {}
+
+namespace {
+
+// The tests' answers when the countdown window is not on the screen.
+constexpr char kNoIntervalMessage[] =
+    "Im sorry you have not selected a time interval and/or alert.";
+constexpr char kNoAlertMessage[] = "Im sorry you have not selected a time alert.";
+
+}  // namespace
+
+void frmMenu::mnuTray_Click() { forms.get<frmTimer>().Hide(); }
+
+void frmMenu::mnuRefresh_Click() {
+  frmTimer& timer = forms.get<frmTimer>();
+  timer.cmdStopTimer();
+  timer.cmdStartTimer();
+}
+
+void frmMenu::mnuChangeTime_Click() {
+  frmStart& chooser = forms.get<frmStart>();
+  chooser.Cancel.SetVisible(true);
+  chooser.Command3.SetEnabled(true);
+  chooser.Command3_Click();
+  chooser.Show();
+}
+
+void frmMenu::mnuReferenceTime_Click() { forms.get<frmReference>().Show(); }
+
+void frmMenu::mnuOnTop_Click() {
+  forms.get<frmStart>().ontop();
+  forms.get<frmTimer>().ontop();
+  SetOnTopMarks(true);
+}
+
+void frmMenu::mnuNormal_Click() {
+  forms.get<frmStart>().normal();
+  forms.get<frmTimer>().normal();
+  SetOnTopMarks(false);
+}
+
+void frmMenu::mnuTestTip_Click() {
+  frmTimer& timer = forms.get<frmTimer>();
+  if (!timer.Visible()) {
+    toolkit::MsgBox(kNoIntervalMessage);
+    return;
+  }
+  timer.ShellTrayModifyTip();
+  forms.get<Balloon>().Show();
+}
+
+void frmMenu::mnuTestSound_Click() {
+  if (!forms.get<frmTimer>().Visible()) {
+    toolkit::MsgBox(kNoAlertMessage);
+    return;
+  }
+  countdown::PlayAlertSound(forms.get<frmSound>().Text1.Text());
+}
+
+void frmMenu::mnuTestColors_Click() { Acolors(); }
+
+void frmMenu::mnuTestAlerts_Click() { forms.get<frmTimer>().AlertIt(); }
+
+// "Current Time" has no effect.
 void frmMenu::mnuCAT_Click() {}
-void frmMenu::mnuConfiguration_Click() {}
-void frmMenu::mnuMinC_Click() {}
-void frmMenu::mnuSecC_Click() {}
-void frmMenu::mnuChangeSound_Click() {}
-void frmMenu::menuAbout_Click() {}
-void frmMenu::mnuFAQ_Click() {}
-void frmMenu::mnuWebsite_Click() {}
-void frmMenu::mnuExit_Click() {}
+
+void frmMenu::mnuConfiguration_Click() { forms.get<frmControlP>().Show(); }
+void frmMenu::mnuMinC_Click() { forms.get<frmMinE>().Show(); }
+void frmMenu::mnuSecC_Click() { forms.get<frmSecE>().Show(); }
+void frmMenu::mnuChangeSound_Click() { forms.get<frmSound>().Show(); }
+void frmMenu::menuAbout_Click() { forms.get<frmAbout>().Show(); }
+void frmMenu::mnuFAQ_Click() { forms.get<frmFAQ>().Show(); }
+
+void frmMenu::mnuWebsite_Click() {
+  // A web page opens in a normal window; no parameters go with an address.
+  ShellExecuteA(hwnd(), "open", std::string(kWebsiteAddress).c_str(), nullptr, "",
+                SW_SHOWNORMAL);
+}
+
+void frmMenu::mnuExit_Click() {
+  // This window goes at the chooser's unload, half-way through; the object itself lives on
+  // until the message loop is back at its top, so the list runs to its end.
+  forms.unload<frmMinE>();
+  forms.unload<frmSecE>();
+  forms.unload<frmOops>();
+  forms.unload<frmReference>();
+  forms.unload<frmControlP>();
+  forms.unload<frmSound>();
+  forms.unload<frmAbout>();
+  forms.unload<frmFAQ>();
+  forms.unload<frmTimer>();
+  forms.unload<frmStart>();
+  forms.unload<Balloon>();
+  forms.unload<frmMenu>();
+  forms.unload<frmSplash>();
+  forms.unload<frmLoad>();
+}
 
 void ShowFunctionsMenu(toolkit::Form& owner) {
   frmMenu& menu = forms.menu();

@@ -2,8 +2,13 @@
 // the program's only run-time store of the three alert switches and of the on-top state.
 #pragma once
 
+#include <string_view>
+
 #include "toolkit/Form.h"
 #include "toolkit/Menu.h"
+
+// The maker's web site, which "Visit Website" hands to the shell.
+inline constexpr std::string_view kWebsiteAddress = "https://keldmark.example/";
 
 class frmMenu : public toolkit::Form {
  public:
