@@ -98,7 +98,9 @@ void Form::PlaceAtLoad(int& x, int& y, int& w, int& h, DWORD style, DWORD exStyl
 }
 
 void Form::Load() {
-  if (loaded_ || unloading_) return;
+  // An unloaded instance is never loaded again: the registry makes a fresh one. So a window
+  // that closed itself in its own load stays closed when the Show that loaded it goes on.
+  if (loaded_ || unloading_ || dead_) return;
   RegisterClasses();
   DWORD style = WS_CLIPCHILDREN;
   DWORD exStyle = 0;
@@ -155,7 +157,6 @@ void Form::Load() {
 
   for (Control* c : controls_) c->Create();
   loaded_ = true;
-  dead_ = false;
   life_ = std::make_shared<int>(0);
   for (Timer* t : timers_) t->Start();
   Form_Load();
@@ -198,7 +199,7 @@ void Form::Show() {
 }
 
 void Form::Hide() {
-  if (!loaded_) Load();
+  if (!loaded_) Load();  // a reference loads the window
   if (hwnd_) ShowWindow(hwnd_, SW_HIDE);
 }
 

@@ -602,6 +602,8 @@ TEST_F(Chooser, ExitUnloadsEveryWindowInItsOrderAndTheProgramEnds) {
   forms.get<frmTimer>();
   forms.get<frmMenu>();
   forms.get<Balloon>();
+  // The splash's load repeats the start-up test and closes itself while the check is off.
+  dir.WriteBytes("verify.cfg", "1\r\n");
   forms.get<frmSplash>();
   const std::vector<std::pair<HWND, std::string>> named = {
       {forms.get<frmMinE>().hwnd(), "frmMinE"},

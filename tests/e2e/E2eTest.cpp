@@ -53,6 +53,42 @@ void RemoveTree(const std::string& dir) {
   RemoveDirectoryA(dir.c_str());
 }
 
+std::string ReadBytes(const std::string& path) {
+  HANDLE h = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                         FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return "<missing>";
+  std::string out;
+  char buf[4096];
+  DWORD got = 0;
+  while (ReadFile(h, buf, sizeof buf, &got, nullptr) && got) out.append(buf, got);
+  CloseHandle(h);
+  return out;
+}
+
+// The seventeen default files and their exact bytes, as a first start leaves them.
+std::vector<std::pair<std::string, std::string>> DefaultFiles() {
+  const std::string font = "\"0,0,0\"\r\n", back = "12632256\r\n", on = "1\r\n", edge = "1000\r\n";
+  return {{"Colors\\TimeFont.txt", font},
+          {"Colors\\TimeBack.txt", back},
+          {"Colors\\TimeNFont.txt", font},
+          {"Colors\\TimeNBack.txt", back},
+          {"Sound.txt", "C:\\WINDOWS\\Media\\notify.wav\r\n"},
+          {"sound.cfg", on},
+          {"balloon.cfg", on},
+          {"ontop.cfg", on},
+          {"verify.cfg", on},
+          {"Minutes.txt",
+           "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10\r\n"
+           "11\r\n12\r\n13\r\n14\r\n15\r\n21\r\n30\r\n45\r\n60\r\n"},
+          {"alertTime.txt", "20\r\n"},
+          {"Positions\\TimerL.txt", edge},
+          {"Positions\\TimerT.txt", edge},
+          {"Positions\\BalloonL.txt", edge},
+          {"Positions\\BalloonT.txt", edge},
+          {"ASeconds.txt", "10\r\n15\r\n20\r\n30\r\n40\r\n"},
+          {"AColors.cfg", "On\r\n"}};
+}
+
 // The complete default configuration, with the start-up check switched off.
 void LayOutConfiguration() {
   RemoveTree(kConfigDir);
@@ -239,6 +275,59 @@ TEST_F(EndToEnd, ExitInTheChooserEndsTheProgram) {
   ASSERT_NE(exit, nullptr);
   PostMessageA(exit, BM_CLICK, 0, 0);
   EXPECT_TRUE(program.EndsWithin(10000));
+}
+
+// Nothing of the configuration on disk: the splash builds it all, then hands over to the chooser.
+TEST_F(EndToEnd, AFirstStartBuildsTheWholeConfigurationAndOpensTheChooser) {
+  RemoveTree("C:\\Program Files\\Quorvane\\");
+  ASSERT_EQ(GetFileAttributesA("C:\\Program Files\\Quorvane"), INVALID_FILE_ATTRIBUTES);
+  Program program;
+  ASSERT_TRUE(program.started());
+  // The routine holds its statuses for about ten seconds on a first start.
+  HWND chooser = program.Find("Keldmark", WS_EX_APPWINDOW, 30000);
+  ASSERT_NE(chooser, nullptr) << "the chooser did not open";
+
+  const auto defaults = DefaultFiles();
+  ASSERT_EQ(defaults.size(), 17u);
+  for (const auto& [name, bytes] : defaults) {
+    EXPECT_EQ(ReadBytes(kConfigDir + name), bytes) << name;
+  }
+  // The note for hand editors belongs to the repair alone.
+  EXPECT_EQ(ReadBytes(std::string(kConfigDir) + "Colors\\Help.txt"), "<missing>");
+  std::vector<HWND> combos = Children(chooser, "ComboBox");
+  ASSERT_EQ(combos.size(), 3u);
+  EXPECT_EQ(SendMessageA(combos[0], CB_GETCOUNT, 0, 0), 19);
+}
+
+// With the check off and the time frames gone, the chooser's load calls for repair; two seconds
+// later the repair recreates the list, and the chooser ends reset with it.
+TEST_F(EndToEnd, AMissingTimeFrameListIsRepairedAndTheChooserComesBackWithIt) {
+  const std::string minutes = std::string(kConfigDir) + "Minutes.txt";
+  ASSERT_TRUE(DeleteFileA(minutes.c_str()));
+  Program program;
+  ASSERT_TRUE(program.started());
+  HWND oops = program.Find("oops what happend", WS_EX_TOOLWINDOW);
+  ASSERT_NE(oops, nullptr) << "the repair window did not appear";
+  bool waiting = false;
+  for (HWND label : Children(oops, "Static")) waiting = waiting || Text(label) == "Waiting......";
+  EXPECT_TRUE(waiting);
+  HWND chooser = program.Find("Keldmark", WS_EX_APPWINDOW);
+  ASSERT_NE(chooser, nullptr);
+  std::vector<HWND> combos = Children(chooser, "ComboBox");
+  ASSERT_EQ(combos.size(), 3u);
+  EXPECT_EQ(SendMessageA(combos[0], CB_GETCOUNT, 0, 0), 0) << "nothing to list before the repair";
+
+  // Two seconds' wait, then about three seconds of statuses.
+  ULONGLONG end = GetTickCount64() + 20000;
+  while (IsWindow(oops) && GetTickCount64() < end) Sleep(100);
+  ASSERT_FALSE(IsWindow(oops)) << "the repair window did not close";
+
+  EXPECT_EQ(ReadBytes(minutes), DefaultFiles()[9].second);
+  EXPECT_EQ(ReadBytes(minutes).size(), 67u);
+  EXPECT_TRUE(IsWindowVisible(chooser));
+  EXPECT_EQ(SendMessageA(combos[0], CB_GETCOUNT, 0, 0), 19);
+  EXPECT_EQ(Text(combos[0]), "Time Frames");
+  EXPECT_TRUE(IsWindowEnabled(combos[0]));
 }
 
 }  // namespace

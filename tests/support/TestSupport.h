@@ -25,6 +25,8 @@ class ScratchConfigDir {
     static int counter = 0;
     path_ = std::string(temp) + "keldmark-" + std::to_string(GetCurrentProcessId()) + "-" +
             std::to_string(++counter) + "\\";
+    // A folder left by an earlier process with the same id starts out empty again.
+    RemoveTree(path_);
     CreateDirectoryA(path_.c_str(), nullptr);
     config::SetDirForTesting(path_);
   }
@@ -129,7 +131,8 @@ class FakeClock : public toolkit::Clock {
     now.wSecond = static_cast<WORD>(second);
   }
   SYSTEMTIME LocalNow() override { return now; }
-  DWORD Milliseconds() override { return millis; }
+  // Steps on by one at each read, so a loop that waits on it (the splash's animation) ends.
+  DWORD Milliseconds() override { return millis++; }
   uint64_t MonotonicMs() override { return monotonic; }
   void Sleep(DWORD ms) override {
     sleeps.push_back(ms);

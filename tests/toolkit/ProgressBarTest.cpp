@@ -1,0 +1,217 @@
+// The progress bar as the screen shows it: how far its value fills it, its fore colour, the
+// caption over both parts, and the graphical mode that paints from two pictures.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "support/TestSupport.h"
+#include "toolkit/ProgressBar.h"
+#include "toolkit/Registry.h"
+
+namespace {
+
+constexpr COLORREF kFore = RGB(200, 20, 20);
+constexpr COLORREF kBack = RGB(250, 250, 250);
+
+class BarPanel : public toolkit::Form {
+ public:
+  BarPanel() {
+    caption_ = "Bar panel";
+    borderStyle_ = toolkit::BorderStyle::None;
+    SetDesignBounds(300, 300, 4800, 900);
+    bar.SetBounds(120, 300, 4320, 240);
+    bar.SetForeColor(kFore);
+    bar.SetBackColor(kBack);
+  }
+  toolkit::ProgressBar bar{this};
+};
+
+// The bar's client area as painted, pixel by pixel.
+class Shot {
+ public:
+  // From the screen after a paint, or through WM_PRINT when printed is set.
+  explicit Shot(HWND h, bool printed = false) {
+    RECT r;
+    GetClientRect(h, &r);
+    w = r.right;
+    h_ = r.bottom;
+    if (!printed) RedrawWindow(h, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    HDC screen = GetDC(h);
+    HDC mem = CreateCompatibleDC(screen);
+    toolkit::UniqueBitmap bmp(CreateCompatibleBitmap(screen, w, h_));
+    HGDIOBJ old = SelectObject(mem, bmp.get());
+    if (printed) {
+      PrintWindow(h, mem, 0);
+    } else {
+      BitBlt(mem, 0, 0, w, h_, screen, 0, 0, SRCCOPY);
+    }
+    for (int y = 0; y < h_; ++y) {
+      for (int x = 0; x < w; ++x) pixels.push_back(GetPixel(mem, x, y));
+    }
+    SelectObject(mem, old);
+    DeleteDC(mem);
+    ReleaseDC(h, screen);
+  }
+  COLORREF At(int x, int y) const { return pixels[static_cast<size_t>(y) * w + x]; }
+  int Count(COLORREF c, int fromX, int toX) const {
+    int n = 0;
+    for (int y = 0; y < h_; ++y) {
+      for (int x = fromX; x < toX; ++x) n += At(x, y) == c;
+    }
+    return n;
+  }
+  int Count(COLORREF c) const { return Count(c, 0, w); }
+  int Middle() const { return h_ / 2; }
+  int w = 0;
+  std::vector<COLORREF> pixels;
+
+ private:
+  int h_ = 0;
+};
+
+// A 290 x 15 picture: one colour left of split, another from it on.
+toolkit::UniqueBitmap TwoTone(COLORREF left, COLORREF right, int split) {
+  HDC screen = GetDC(nullptr);
+  toolkit::UniqueBitmap bmp(CreateCompatibleBitmap(screen, 290, 15));
+  HDC mem = CreateCompatibleDC(screen);
+  HGDIOBJ old = SelectObject(mem, bmp.get());
+  RECT l = {0, 0, split, 15}, r = {split, 0, 290, 15};
+  toolkit::UniqueBrush lb(CreateSolidBrush(left)), rb(CreateSolidBrush(right));
+  FillRect(mem, &l, lb.get());
+  FillRect(mem, &r, rb.get());
+  SelectObject(mem, old);
+  DeleteDC(mem);
+  ReleaseDC(nullptr, screen);
+  return bmp;
+}
+
+class ProgressBarTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    panel = &registry.get<BarPanel>();
+    panel->Show();
+    testing_support::PumpFor(30);
+  }
+  void TearDown() override { registry.Reset(); }
+  toolkit::ProgressBar& bar() { return panel->bar; }
+  toolkit::Registry registry;
+  BarPanel* panel = nullptr;
+};
+
+TEST_F(ProgressBarTest, TheValueFillsItsShareOfTheBarInTheForeColour) {
+  for (int value : {1, 25, 50, 99, 100}) {
+    bar().SetValue(value);
+    Shot shot(bar().hwnd());
+    ASSERT_GT(shot.w, 100);
+    const int filled = shot.w * value / 100;
+    SCOPED_TRACE("value " + std::to_string(value) + ", " + std::to_string(filled) + " pixels");
+    EXPECT_GT(filled, 0) << "even the first step shows";
+    EXPECT_EQ(shot.At(0, shot.Middle()), kFore);
+    EXPECT_EQ(shot.At(filled - 1, shot.Middle()), kFore);
+    if (filled < shot.w) {
+      EXPECT_EQ(shot.At(filled, shot.Middle()), kBack);
+      EXPECT_EQ(shot.At(shot.w - 1, shot.Middle()), kBack);
+    }
+  }
+  // Out of range is held at the ends.
+  bar().SetValue(250);
+  EXPECT_EQ(bar().Value(), 100);
+  bar().SetValue(-3);
+  EXPECT_EQ(bar().Value(), 0);
+  EXPECT_EQ(Shot(bar().hwnd()).Count(kFore), 0) << "an empty bar";
+}
+
+TEST_F(ProgressBarTest, ANewForeColourRepaintsTheFilledPart) {
+  bar().SetValue(50);
+  testing_support::PumpFor(20);
+  bar().SetForeColor(RGB(27, 171, 7));
+  // The bar asks for its own paint: let it come as the message loop would.
+  testing_support::PumpFor(20);
+  HDC dc = GetDC(bar().hwnd());
+  RECT r;
+  GetClientRect(bar().hwnd(), &r);
+  EXPECT_EQ(GetPixel(dc, r.right / 4, r.bottom / 2), RGB(27, 171, 7));
+  ReleaseDC(bar().hwnd(), dc);
+}
+
+TEST_F(ProgressBarTest, TheCaptionIsDrawnCentredOverBothPartsAndTheEmptyCaptionShowsNone) {
+  bar().SetCaption("MMMMMMMM");
+  EXPECT_EQ(bar().Caption(), "MMMMMMMM");
+
+  // Over the empty part it is drawn in the fore colour; its ink sits about the middle.
+  bar().SetValue(0);
+  Shot empty(bar().hwnd());
+  ASSERT_GT(empty.Count(kFore), 20);
+  int first = empty.w, last = -1;
+  for (int x = 0; x < empty.w; ++x) {
+    if (empty.Count(kFore, x, x + 1)) {
+      first = std::min(first, x);
+      last = x;
+    }
+  }
+  // Within a few pixels: the font's reported widths and its drawn ones differ a little.
+  EXPECT_NEAR((first + last) / 2, empty.w / 2, empty.w / 20) << first << " to " << last;
+
+  // Over the filled part, in the back colour, so it stays readable.
+  bar().SetValue(100);
+  EXPECT_GT(Shot(bar().hwnd()).Count(kBack), 20);
+
+  // Half filled: the caption shows in both colours at once.
+  bar().SetValue(50);
+  Shot half(bar().hwnd());
+  EXPECT_GT(half.Count(kBack, 0, half.w / 2), 0);
+  EXPECT_GT(half.Count(kFore, half.w / 2, half.w), 0);
+
+  bar().SetCaption("");
+  bar().SetValue(0);
+  EXPECT_EQ(Shot(bar().hwnd()).Count(kFore), 0);
+  bar().SetValue(100);
+  EXPECT_EQ(Shot(bar().hwnd()).Count(kBack), 0);
+}
+
+TEST_F(ProgressBarTest, GraphicalModePaintsTheTrackAndUncoversTheFillPicture) {
+  const COLORREF track = RGB(10, 200, 30);
+  const COLORREF fillLeft = RGB(200, 10, 130), fillRight = RGB(40, 40, 220);
+  toolkit::UniqueBitmap trackPicture = TwoTone(track, track, 145);
+  toolkit::UniqueBitmap fillPicture = TwoTone(fillLeft, fillRight, 145);
+  bar().SetTrackPicture(trackPicture.get());
+  bar().SetFillPicture(fillPicture.get());
+  bar().SetGraphical(true);
+  EXPECT_TRUE(bar().Graphical());
+
+  bar().SetValue(50);
+  Shot half(bar().hwnd());
+  const int y = half.Middle();
+  EXPECT_EQ(half.At(2, y), fillLeft);
+  EXPECT_EQ(half.At(half.w / 4, y), fillLeft);
+  EXPECT_EQ(half.At(half.w * 3 / 4, y), track);
+  EXPECT_EQ(half.At(half.w - 1, y), track);
+  EXPECT_EQ(half.Count(kFore) + half.Count(kBack), 0) << "no plain colour, and no caption";
+
+  // The fill picture lies over the whole bar: full, its right half shows on the right.
+  bar().SetValue(100);
+  Shot full(bar().hwnd());
+  EXPECT_EQ(full.At(full.w / 4, y), fillLeft);
+  EXPECT_EQ(full.At(full.w * 3 / 4, y), fillRight);
+
+  // The caption is in the fore colour, over both pictures.
+  bar().SetValue(50);
+  bar().SetCaption("MMMMMMMMMMMMMMMM");
+  Shot captioned(bar().hwnd());
+  EXPECT_GT(captioned.Count(kFore, 0, captioned.w / 2), 0);
+  EXPECT_GT(captioned.Count(kFore, captioned.w / 2, captioned.w), 0);
+  EXPECT_EQ(captioned.Count(kBack), 0);
+
+  // Printing the bar draws the same as painting it on the screen.
+  EXPECT_EQ(Shot(bar().hwnd(), true).pixels, captioned.pixels);
+
+  bar().SetGraphical(false);
+  bar().SetCaption("");
+  Shot plain(bar().hwnd());
+  EXPECT_EQ(plain.At(plain.w / 4, y), kFore);
+  EXPECT_EQ(plain.At(plain.w * 3 / 4, y), kBack);
+}
+
+}  // namespace
