@@ -1,9 +1,16 @@
-// frmMinE: the editor of the time-frame list.
+// frmMinE: the editor of the time-frame list, "Minutes.txt". It stays open after a save, so the
+// list can be saved again and again.
 #pragma once
 
-#include "toolkit/Form.h"
+#include <string>
+#include <vector>
 
-class frmMinE : public toolkit::Form {
+#include "settings/ListEditor.h"
+
+class frmMinE : public ListEditor {
  public:
   frmMinE();
+
+ protected:
+  void Refill(frmStart& chooser, const std::vector<std::string>& entries) override;
 };

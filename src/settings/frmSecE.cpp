@@ -1,8 +1,38 @@
-// frmSecE. Its controls and behaviour come with the work on this window.
+// frmSecE: the alert-offset editor, and its refill of both of the chooser's offset lists.
 #include "settings/frmSecE.h"
 
-frmSecE::frmSecE() {
-  caption_ = "Alert Seconds Editor";
-  borderStyle_ = toolkit::BorderStyle::FixedToolWindow;
-  showInTaskbar_ = false;
+#include <initializer_list>
+
+#include "config/Catalogue.h"
+#include "countdown/frmStart.h"
+
+namespace {
+
+const ListEditorDesign kDesign = {
+    .caption = "Alert Seconds Editor",
+    .width = 1785,
+    .height = 3105,
+    .textLeft = 120,
+    .textWidth = 1680,
+    .saveWidth = 1800,
+    .file = config::kASecondsTxt,
+    .missingText = "Error Opening Seconds.txt ",
+    .closesAfterSave = true,
+};
+
+}  // namespace
+
+frmSecE::frmSecE() : ListEditor(kDesign) {}
+
+// Not the chooser's own "Seconds Remain": after a save both lists read "Seconds Remaining", and
+// a one-time list that was already picked, still locked, shows it too.
+void frmSecE::Refill(frmStart& chooser, const std::vector<std::string>& entries) {
+  for (toolkit::ComboBox* list : {&chooser.Combo2, &chooser.Combo3}) {
+    list->Clear();
+    list->SetText("Seconds Remaining");
+  }
+  for (const std::string& entry : entries) {
+    chooser.Combo2.AddItem(entry);
+    chooser.Combo3.AddItem(entry);
+  }
 }

@@ -1,9 +1,16 @@
-// frmSecE: the editor of the alert-offset list.
+// frmSecE: the editor of the alert-offset list, "ASeconds.txt". A save closes it; a second save
+// needs it opened again.
 #pragma once
 
-#include "toolkit/Form.h"
+#include <string>
+#include <vector>
 
-class frmSecE : public toolkit::Form {
+#include "settings/ListEditor.h"
+
+class frmSecE : public ListEditor {
  public:
   frmSecE();
+
+ protected:
+  void Refill(frmStart& chooser, const std::vector<std::string>& entries) override;
 };

@@ -1,0 +1,77 @@
+// The list editors' shared window: its face, the fill from the list file, and "Save Me", which
+// rewrites the file and hands the new list to the chooser.
+#include "settings/ListEditor.h"
+
+#include "app/Forms.h"
+#include "config/Catalogue.h"
+#include "config/Config.h"
+#include "countdown/frmStart.h"
+#include "startup/frmOops.h"
+
+namespace {
+
+constexpr COLORREF kFaceColor = 0x00E0E0E0;
+constexpr COLORREF kTextColor = 0x00404040;
+constexpr COLORREF kButtonBack = 0x00FFFFFF;
+
+}  // namespace
+
+ListEditor::ListEditor(const ListEditorDesign& design)
+    : file_(design.file),
+      missingText_(design.missingText),
+      closesAfterSave_(design.closesAfterSave) {
+  caption_ = design.caption;
+  borderStyle_ = toolkit::BorderStyle::FixedToolWindow;
+  showInTaskbar_ = false;
+  startUpPosition_ = toolkit::StartUpPosition::CenterOwner;
+  SetDesignBounds(0, 0, design.width, design.height);
+  backColor_ = kFaceColor;
+
+  Text1.SetMultiLine(true);
+  Text1.SetBounds(design.textLeft, 0, design.textWidth, 2895);
+  Text1.SetBackColor(kFaceColor);
+  Text1.SetForeColor(kTextColor);
+
+  Command1.SetCaption("Save Me");
+  Command1.SetBounds(0, 2880, design.saveWidth, 255);
+  Command1.SetGraphical(true);
+  Command1.SetBackColor(kButtonBack);
+  Command1.SetFont(toolkit::Font{"Arial", 8.25});
+  Command1.Click = [this] { Command1_Click(); };
+}
+
+std::string ListEditor::FilePath() const { return config::Path(file_); }
+
+void ListEditor::Form_Load() { Load_Click(); }
+
+void ListEditor::Load_Click() {
+  const std::string path = FilePath();
+  if (!config::FileExists(path)) {
+    Text1.SetText(missingText_);
+    forms.get<frmOops>().Show();
+    // Still inside our own load: the editor goes before it was ever seen.
+    Unload();
+    return;
+  }
+  std::string text;
+  for (const std::string& entry : config::ReadListFile(path)) text += entry + "\r\n";
+  Text1.SetText(text);
+}
+
+// Nothing in the box is checked or tidied: whatever the user typed is the list. The file is read
+// back rather than the box split, so the chooser gets exactly what a later start would read.
+void ListEditor::Command1_Click() {
+  const std::string path = FilePath();
+  config::WriteListFile(path, Text1.Text());
+  // The delete worked and the write did not: the list is gone, and only the repair brings the
+  // default one back.
+  if (!config::FileExists(path)) {
+    forms.get<frmOops>().Show();
+    Unload();
+    return;
+  }
+  // A refill only: the lists keep their locks, and a running countdown keeps its frame until
+  // its next restart reads the chooser's text.
+  Refill(forms.get<frmStart>(), config::ReadListFile(path));
+  if (closesAfterSave_) Unload();
+}

@@ -1,0 +1,447 @@
+// The two list editors from the outside: their windows, the fill from the list file, "Save Me"
+// with the exact bytes it leaves and the chooser lists it refills, and a missing file.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "app/Forms.h"
+#include "countdown/Sound.h"
+#include "countdown/frmStart.h"
+#include "countdown/frmTimer.h"
+#include "settings/frmMinE.h"
+#include "settings/frmSecE.h"
+#include "startup/frmOops.h"
+#include "support/TestSupport.h"
+#include "toolkit/Twips.h"
+#include "tray/Module2.h"
+#include "tray/NotifyIcon.h"
+#include "tray/frmMenu.h"
+
+namespace {
+
+using testing_support::FakeClock;
+using testing_support::ScratchConfigDir;
+
+const std::string kDefaultMinutes =
+    "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10\r\n11\r\n12\r\n13\r\n14\r\n15\r\n21\r\n30\r\n"
+    "45\r\n60\r\n";
+const std::string kDefaultSeconds = "10\r\n15\r\n20\r\n30\r\n40\r\n";
+
+std::vector<std::string> EntriesOf(const toolkit::ComboBox& list) {
+  std::vector<std::string> out;
+  for (int i = 0; i < list.ListCount(); ++i) out.push_back(list.List(i));
+  return out;
+}
+
+std::string TextOf(HWND h) {
+  char text[256] = {};
+  GetWindowTextA(h, text, sizeof text);
+  return text;
+}
+
+bool RepairShown() {
+  frmOops* oops = forms.loaded<frmOops>();
+  return oops && oops->Visible();
+}
+
+// A click as it arrives from the button: its form hears of it through WM_COMMAND.
+void Click(const toolkit::CommandButton& b) {
+  SendMessageA(GetParent(b.hwnd()), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(b.hwnd()), BN_CLICKED),
+               reinterpret_cast<LPARAM>(b.hwnd()));
+}
+
+// A pick in one of the chooser's lists, the way the list reports it.
+void Pick(toolkit::ComboBox& list, const std::string& entry) {
+  int index = -1;
+  for (int i = 0; i < list.ListCount(); ++i) {
+    if (list.List(i) == entry) index = i;
+  }
+  ASSERT_GE(index, 0) << entry;
+  SendMessageA(list.hwnd(), CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+  SendMessageA(GetParent(list.hwnd()), WM_COMMAND,
+               MAKEWPARAM(GetDlgCtrlID(list.hwnd()), CBN_SELCHANGE),
+               reinterpret_cast<LPARAM>(list.hwnd()));
+}
+
+void PickMenu(toolkit::MenuItem frmMenu::*item) {
+  frmMenu& menu = forms.menu();
+  SendMessageA(menu.hwnd(), WM_COMMAND, (menu.*item).Id(), 0);
+}
+
+// The editor windows made, and those of them that were ever shown, while the watch is in.
+std::vector<HWND> g_made;
+std::vector<HWND> g_shown;
+std::string g_caption;
+LRESULT CALLBACK WatchCreate(int code, WPARAM wp, LPARAM lp) {
+  if (code == HCBT_CREATEWND) {
+    const auto* create = reinterpret_cast<const CBT_CREATEWNDA*>(lp);
+    if (create->lpcs->lpszName && g_caption == create->lpcs->lpszName) {
+      g_made.push_back(reinterpret_cast<HWND>(wp));
+    }
+  }
+  return CallNextHookEx(nullptr, code, wp, lp);
+}
+LRESULT CALLBACK WatchShow(int code, WPARAM wp, LPARAM lp) {
+  const auto* msg = reinterpret_cast<const CWPSTRUCT*>(lp);
+  if (code == HC_ACTION && msg->message == WM_SHOWWINDOW && msg->wParam) {
+    for (HWND h : g_made) {
+      if (h == msg->hwnd) g_shown.push_back(h);
+    }
+  }
+  return CallNextHookEx(nullptr, code, wp, lp);
+}
+class EditorWatch {
+ public:
+  explicit EditorWatch(const std::string& caption) {
+    g_made.clear();
+    g_shown.clear();
+    g_caption = caption;
+    create_ = SetWindowsHookExA(WH_CBT, &WatchCreate, nullptr, GetCurrentThreadId());
+    show_ = SetWindowsHookExA(WH_CALLWNDPROC, &WatchShow, nullptr, GetCurrentThreadId());
+  }
+  ~EditorWatch() {
+    UnhookWindowsHookEx(show_);
+    UnhookWindowsHookEx(create_);
+  }
+
+ private:
+  HHOOK create_;
+  HHOOK show_;
+};
+
+class ListEditors : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir.WriteDefaults();
+    clock.SetTime(10, 7, 30);
+    countdown::SetSoundHandler([](const std::string&, unsigned) {});
+    tray::SetNotifyCallForTesting([](DWORD, const void*) { return TRUE; });
+  }
+  void TearDown() override {
+    forms.Reset();
+    AlertSeconds.clear();
+    countdown::SetSoundHandler(nullptr);
+    tray::SetNotifyCallForTesting(nullptr);
+  }
+
+  // Opened the way the menu opens them.
+  frmMinE& OpenMinutes() {
+    PickMenu(&frmMenu::mnuMinC);
+    return forms.get<frmMinE>();
+  }
+  frmSecE& OpenSeconds() {
+    PickMenu(&frmMenu::mnuSecC);
+    return forms.get<frmSecE>();
+  }
+  // Saves the minutes list with the text typed in, and says what the file then holds.
+  std::string SaveMinutes(const std::string& typed) {
+    frmMinE& e = OpenMinutes();
+    e.Text1.SetText(typed);
+    Click(e.Command1);
+    return dir.ReadBytes("Minutes.txt");
+  }
+  std::string SaveSeconds(const std::string& typed) {
+    frmSecE& e = OpenSeconds();
+    e.Text1.SetText(typed);
+    Click(e.Command1);
+    return dir.ReadBytes("ASeconds.txt");
+  }
+
+  ScratchConfigDir dir;
+  FakeClock clock;
+};
+
+struct Face {
+  const char* caption;
+  int width, height;
+  RECT text, save;  // left, top, right, bottom in twips
+};
+
+template <class Editor>
+void ExpectFace(const Face& f) {
+  SCOPED_TRACE(f.caption);
+  Editor& e = forms.get<Editor>();
+  e.Show();
+  HWND h = e.hwnd();
+  EXPECT_EQ(TextOf(h), f.caption);
+  LONG style = GetWindowLongA(h, GWL_STYLE);
+  EXPECT_TRUE(GetWindowLongA(h, GWL_EXSTYLE) & WS_EX_TOOLWINDOW);
+  EXPECT_TRUE(style & WS_SYSMENU);
+  EXPECT_FALSE(style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_THICKFRAME));
+  const int tx = toolkit::TwipsPerPixelX(), ty = toolkit::TwipsPerPixelY();
+  RECT wr;
+  GetWindowRect(h, &wr);
+  EXPECT_EQ(wr.bottom - wr.top, f.height / ty);
+  EXPECT_GE(wr.right - wr.left, f.width / tx);  // the window system may widen a small caption
+  auto expectPlace = [&](HWND control, const RECT& twips) {
+    RECT r;
+    GetWindowRect(control, &r);
+    MapWindowPoints(nullptr, h, reinterpret_cast<POINT*>(&r), 2);
+    EXPECT_EQ(r.left, twips.left / tx);
+    EXPECT_EQ(r.top, twips.top / ty);
+    EXPECT_EQ(r.right - r.left, (twips.right - twips.left) / tx);
+    EXPECT_EQ(r.bottom - r.top, (twips.bottom - twips.top) / ty);
+  };
+  expectPlace(e.Text1.hwnd(), f.text);
+  expectPlace(e.Command1.hwnd(), f.save);
+  LONG textStyle = GetWindowLongA(e.Text1.hwnd(), GWL_STYLE);
+  EXPECT_TRUE(textStyle & ES_MULTILINE);
+  EXPECT_TRUE(textStyle & WS_VSCROLL);
+  EXPECT_FALSE(textStyle & WS_BORDER);
+  EXPECT_FALSE(GetWindowLongA(e.Text1.hwnd(), GWL_EXSTYLE) & WS_EX_CLIENTEDGE);
+  EXPECT_EQ(e.Text1.BackColor(), 0x00E0E0E0u);
+  EXPECT_EQ(e.Text1.ForeColor(), 0x00404040u);
+  EXPECT_EQ(TextOf(e.Command1.hwnd()), "Save Me");
+  EXPECT_EQ(e.Command1.BackColor(), 0x00FFFFFFu);
+  EXPECT_TRUE(e.Command1.Graphical());
+  EXPECT_EQ(e.BackColor(), 0x00E0E0E0u);
+}
+
+TEST_F(ListEditors, WindowsAsDesigned) {
+  ExpectFace<frmMinE>({"Minutes Editor", 1395, 3075, {70, 0, 1390, 2895}, {0, 2880, 1440, 3135}});
+  ExpectFace<frmSecE>(
+      {"Alert Seconds Editor", 1785, 3105, {120, 0, 1800, 2895}, {0, 2880, 1800, 3135}});
+}
+
+// The box holds every line of the file, each ended by CR LF, however the file itself ended.
+TEST_F(ListEditors, TheBoxShowsEveryLineOfTheFile) {
+  struct Case {
+    std::string file, box;
+  } cases[] = {
+      {kDefaultMinutes, kDefaultMinutes},
+      {"1\r\n2", "1\r\n2\r\n"},
+      {"1\r\n2\r\n\r\n", "1\r\n2\r\n\r\n"},
+      {"", "\r\n"},
+      {"\r\n", "\r\n"},
+      {"10,15\r\n\"20\"\r\n", "10,15\r\n\"20\"\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    dir.WriteBytes("Minutes.txt", c.file);
+    dir.WriteBytes("ASeconds.txt", c.file);
+    EXPECT_EQ(OpenMinutes().Text1.Text(), c.box);
+    EXPECT_EQ(OpenSeconds().Text1.Text(), c.box);
+    forms.Reset();
+  }
+  dir.WriteBytes("ASeconds.txt", kDefaultSeconds);
+  EXPECT_EQ(OpenSeconds().Text1.Text(), kDefaultSeconds);
+}
+
+// Whatever is typed becomes the list: one CR LF after it, nothing checked, trimmed or sorted,
+// and the chooser's lists hold the file's lines afterwards.
+TEST_F(ListEditors, SaveWritesTheBoxAsItStandsAndRefillsTheChooser) {
+  struct Case {
+    std::string typed, file;
+    std::vector<std::string> entries;
+  } cases[] = {
+      {"", "\r\n", {""}},                                   // an emptied box
+      {"5\r\n\r\n10", "5\r\n\r\n10\r\n", {"5", "", "10"}},  // a blank line in the middle
+      {"5\r\n10\r\n", "5\r\n10\r\n\r\n", {"5", "10", ""}},  // a last line end of its own
+      {"30\r\n 1 \r\nten\r\n1", "30\r\n 1 \r\nten\r\n1\r\n", {"30", " 1 ", "ten", "1"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    EXPECT_EQ(SaveMinutes(c.typed), c.file);
+    frmStart& chooser = forms.get<frmStart>();
+    EXPECT_EQ(EntriesOf(chooser.Combo1), c.entries);
+    EXPECT_EQ(chooser.Combo1.Text(), "Time Frames");
+
+    EXPECT_EQ(SaveSeconds(c.typed), c.file);
+    EXPECT_EQ(EntriesOf(chooser.Combo2), c.entries);
+    EXPECT_EQ(EntriesOf(chooser.Combo3), c.entries);
+    EXPECT_EQ(chooser.Combo2.Text(), "Seconds Remaining");
+    EXPECT_EQ(chooser.Combo3.Text(), "Seconds Remaining");
+    // The other editor's lists were left alone.
+    EXPECT_EQ(EntriesOf(chooser.Combo1), c.entries);
+    EXPECT_FALSE(RepairShown());
+    forms.Reset();
+  }
+}
+
+// The text the box is filled with already ends in CR LF, and a save adds one more: each opening
+// and save without an edit leaves one more empty line. Saving the same box again does not.
+TEST_F(ListEditors, EachOpeningAndSaveWithoutAnEditAddsOneEmptyLine) {
+  std::string expected = kDefaultMinutes;
+  for (int opening = 1; opening <= 3; ++opening) {
+    SCOPED_TRACE(opening);
+    frmMinE& minutes = OpenMinutes();
+    EXPECT_EQ(minutes.Text1.Text(), expected);
+    expected += "\r\n";
+    for (int save = 0; save < 2; ++save) {
+      Click(minutes.Command1);
+      EXPECT_EQ(dir.ReadBytes("Minutes.txt"), expected);
+      // The minutes editor stays, its box as it was.
+      ASSERT_EQ(forms.loaded<frmMinE>(), &minutes);
+      EXPECT_TRUE(minutes.Visible());
+      EXPECT_EQ(minutes.Text1.Text(), expected.substr(0, expected.size() - 2));
+    }
+    frmStart& chooser = forms.get<frmStart>();
+    ASSERT_EQ(chooser.Combo1.ListCount(), 19 + opening);
+    EXPECT_EQ(chooser.Combo1.List(18), "60");
+    for (int i = 19; i < 19 + opening; ++i) EXPECT_EQ(chooser.Combo1.List(i), "");
+    SendMessageA(minutes.hwnd(), WM_CLOSE, 0, 0);
+  }
+
+  // The seconds editor closes at each save, so each save is a new opening.
+  expected = kDefaultSeconds;
+  for (int opening = 1; opening <= 3; ++opening) {
+    SCOPED_TRACE(opening);
+    frmSecE& seconds = OpenSeconds();
+    EXPECT_EQ(seconds.Text1.Text(), expected);
+    Click(seconds.Command1);
+    expected += "\r\n";
+    EXPECT_EQ(dir.ReadBytes("ASeconds.txt"), expected);
+    EXPECT_EQ(forms.loaded<frmSecE>(), nullptr);
+    EXPECT_EQ(forms.get<frmStart>().Combo2.ListCount(), 5 + opening);
+    EXPECT_EQ(forms.get<frmStart>().Combo3.ListCount(), 5 + opening);
+  }
+  EXPECT_EQ(dir.ReadBytes("Minutes.txt"), kDefaultMinutes + "\r\n\r\n\r\n");
+}
+
+TEST_F(ListEditors, TheSecondsEditorClosesAfterASaveWhileTheMinutesEditorStays) {
+  frmMinE& minutes = OpenMinutes();
+  frmSecE& seconds = OpenSeconds();
+  minutes.Text1.SetText("3\r\n6");
+  seconds.Text1.SetText("25\r\n50");
+  Click(seconds.Command1);
+  EXPECT_EQ(forms.loaded<frmSecE>(), nullptr);
+  EXPECT_FALSE(IsWindow(seconds.hwnd()));
+  Click(minutes.Command1);
+  ASSERT_EQ(forms.loaded<frmMinE>(), &minutes);
+  EXPECT_TRUE(minutes.Visible());
+  EXPECT_EQ(minutes.Text1.Text(), "3\r\n6");
+  EXPECT_EQ(dir.ReadBytes("Minutes.txt"), "3\r\n6\r\n");
+  EXPECT_EQ(dir.ReadBytes("ASeconds.txt"), "25\r\n50\r\n");
+  // A second save of the offsets takes a new opening, which starts from the file.
+  EXPECT_EQ(OpenSeconds().Text1.Text(), "25\r\n50\r\n");
+}
+
+// A show of an open editor brings it forward with what was typed; a new opening after a close
+// reads the file again.
+TEST_F(ListEditors, ShowKeepsTheTypedTextAndANewOpeningReadsTheFile) {
+  frmMinE& e = OpenMinutes();
+  e.Text1.SetText("typed, not saved");
+  EXPECT_EQ(&OpenMinutes(), &e);
+  EXPECT_EQ(e.Text1.Text(), "typed, not saved");
+  SendMessageA(e.hwnd(), WM_CLOSE, 0, 0);
+  EXPECT_EQ(forms.loaded<frmMinE>(), nullptr);
+  EXPECT_EQ(dir.ReadBytes("Minutes.txt"), kDefaultMinutes);
+  EXPECT_EQ(OpenMinutes().Text1.Text(), kDefaultMinutes);
+}
+
+// The editor goes inside its own load, before it was ever seen; the show that opened it, as the
+// menu's "Minutes Array" and "Seconds Array" do, neither shows nor loads it again.
+template <class Editor>
+void ExpectMissingFileAtLoad(ScratchConfigDir& dir, const char* file, const char* caption,
+                             const std::string& text) {
+  SCOPED_TRACE(file);
+  dir.Delete(file);
+  EditorWatch watch(caption);
+  Editor& e = forms.get<Editor>();
+  e.Show();
+  EXPECT_EQ(g_made.size(), 1u) << "loaded once";
+  EXPECT_TRUE(g_shown.empty());
+  EXPECT_EQ(forms.loaded<Editor>(), nullptr);
+  EXPECT_FALSE(e.IsLoaded());
+  EXPECT_TRUE(RepairShown());
+  EXPECT_EQ(dir.ReadBytes(file), "<missing>");  // nothing written in its place
+  // The text went into the box before the window closed.
+  EXPECT_EQ(e.Text1.Text(), text);
+  forms.Reset();
+}
+
+TEST_F(ListEditors, AMissingFileAtLoadCallsForRepairAndTheEditorNeverShows) {
+  ExpectMissingFileAtLoad<frmMinE>(dir, "Minutes.txt", "Minutes Editor",
+                                   "Error Opening Minutes.txt ");
+  ExpectMissingFileAtLoad<frmSecE>(dir, "ASeconds.txt", "Alert Seconds Editor",
+                                   "Error Opening Seconds.txt ");
+}
+
+// A list file that cannot be written again after it went (here a folder has taken its name):
+// the repair, the editor closes with the typed text, and the chooser is not touched.
+TEST_F(ListEditors, AFileMissingAfterTheSaveCallsForRepairAndClosesTheEditor) {
+  frmMinE& minutes = OpenMinutes();
+  frmSecE& seconds = OpenSeconds();
+  for (const char* file : {"Minutes.txt", "ASeconds.txt"}) {
+    dir.Delete(file);
+    CreateDirectoryA((dir.path() + file).c_str(), nullptr);
+  }
+  minutes.Text1.SetText("7");
+  Click(minutes.Command1);
+  EXPECT_EQ(forms.loaded<frmMinE>(), nullptr);
+  EXPECT_TRUE(RepairShown());
+  seconds.Text1.SetText("7");
+  Click(seconds.Command1);
+  EXPECT_EQ(forms.loaded<frmSecE>(), nullptr);
+  EXPECT_EQ(forms.loaded<frmStart>(), nullptr);
+}
+
+// The countdown goes on with its frame; only the chooser's text says "Time Frames" now, and a
+// restart reads that.
+TEST_F(ListEditors, AMinutesSaveDuringACountdownLeavesItRunning) {
+  frmStart& chooser = forms.get<frmStart>();
+  chooser.Show();
+  Pick(chooser.Combo1, "15");
+  frmTimer* timer = forms.loaded<frmTimer>();
+  ASSERT_NE(timer, nullptr);
+  ASSERT_TRUE(timer->tmrDisplayTime.Enabled());
+  ASSERT_FALSE(chooser.Combo1.Enabled());
+
+  SaveMinutes("15\r\n90");
+  EXPECT_EQ(chooser.Combo1.Text(), "Time Frames");
+  EXPECT_EQ(EntriesOf(chooser.Combo1), (std::vector<std::string>{"15", "90"}));
+  EXPECT_FALSE(chooser.Combo1.Enabled());
+  EXPECT_FALSE(chooser.Combo2.Enabled());
+  EXPECT_FALSE(chooser.Visible());
+  EXPECT_TRUE(timer->tmrDisplayTime.Enabled());
+  EXPECT_EQ(timer->PeriodMinutes, 15);
+  SendMessageA(timer->hwnd(), WM_TIMER, timer->tmrDisplayTime.Id(), 0);
+  EXPECT_EQ(timer->lblCountDown.Caption(), "07:30");  // 10:07:30 in a frame of 15 minutes
+
+  PickMenu(&frmMenu::mnuRefresh);
+  EXPECT_FALSE(timer->tmrDisplayTime.Enabled());
+}
+
+// A one-time offset was picked and its list locked; the save puts the new text into that list
+// too, and the start then takes the text as the offset.
+TEST_F(ListEditors, ASecondsSaveAfterAOneTimePickChangesTheOffsetTheStartTakes) {
+  frmStart& chooser = forms.get<frmStart>();
+  chooser.Show();
+  Pick(chooser.Combo3, "15");
+  ASSERT_FALSE(chooser.Combo3.Enabled());
+
+  SaveSeconds(kDefaultSeconds);
+  EXPECT_FALSE(chooser.Combo3.Enabled());
+  EXPECT_FALSE(chooser.Combo2.Enabled());
+  EXPECT_TRUE(chooser.Combo1.Enabled());
+  EXPECT_EQ(chooser.Combo3.Text(), "Seconds Remaining");
+  EXPECT_EQ(EntriesOf(chooser.Combo3),
+            (std::vector<std::string>{"10", "15", "20", "30", "40", ""}));
+
+  Pick(chooser.Combo1, "5");
+  EXPECT_EQ(AlertSeconds, "Seconds Remaining");
+  EXPECT_EQ(forms.get<frmTimer>().Text1, "Seconds Remaining Second Alert!");
+  EXPECT_EQ(dir.ReadBytes("alertTime.txt"), "20\r\n");
+}
+
+// A read-only list file can be neither deleted nor written: the old list stays, the chooser is
+// refilled from it, and the editor goes on as after any save.
+TEST_F(ListEditors, AFileThatCannotBeReplacedKeepsTheOldList) {
+  for (const char* file : {"Minutes.txt", "ASeconds.txt"}) {
+    SetFileAttributesA((dir.path() + file).c_str(), FILE_ATTRIBUTE_READONLY);
+  }
+  EXPECT_EQ(SaveMinutes("7\r\n8"), kDefaultMinutes);
+  EXPECT_EQ(SaveSeconds("7\r\n8"), kDefaultSeconds);
+  frmStart& chooser = forms.get<frmStart>();
+  EXPECT_EQ(chooser.Combo1.ListCount(), 19);
+  EXPECT_EQ(chooser.Combo1.Text(), "Time Frames");
+  EXPECT_EQ(EntriesOf(chooser.Combo3), (std::vector<std::string>{"10", "15", "20", "30", "40"}));
+  EXPECT_EQ(chooser.Combo3.Text(), "Seconds Remaining");
+  EXPECT_FALSE(RepairShown());
+  EXPECT_NE(forms.loaded<frmMinE>(), nullptr);
+  EXPECT_EQ(forms.loaded<frmSecE>(), nullptr);
+}
+
+}  // namespace
