@@ -3,6 +3,8 @@
 // what the user would see and what lands on disk.
 #include <windows.h>
 
+#include <shellapi.h>
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -328,6 +330,61 @@ TEST_F(EndToEnd, AMissingTimeFrameListIsRepairedAndTheChooserComesBackWithIt) {
   EXPECT_EQ(SendMessageA(combos[0], CB_GETCOUNT, 0, 0), 19);
   EXPECT_EQ(Text(combos[0]), "Time Frames");
   EXPECT_TRUE(IsWindowEnabled(combos[0]));
+}
+
+
+// The popup menu window of the program while one is open.
+HWND FindOpenMenu(DWORD waitMs = 10000) {
+  ULONGLONG end = GetTickCount64() + waitMs;
+  do {
+    HWND menu = FindWindowA("#32768", nullptr);
+    if (menu && IsWindowVisible(menu)) return menu;
+    Sleep(50);
+  } while (GetTickCount64() < end);
+  return nullptr;
+}
+
+TEST_F(EndToEnd, ExitFromTheIconsMenuEndsTheProgramAndSavesTheWindowsPlace) {
+  Program program;
+  ASSERT_TRUE(program.started());
+  HWND chooser = program.Find("Keldmark", WS_EX_APPWINDOW);
+  ASSERT_NE(chooser, nullptr);
+  Pick(chooser, Children(chooser, "ComboBox").at(0), "15");
+  HWND timer = program.Find("Keldmark", WS_EX_TOOLWINDOW);
+  ASSERT_NE(timer, nullptr);
+  RECT r;
+  GetWindowRect(timer, &r);
+
+  // A right click on the icon opens the Functions menu; Exit is its last item, picked with the
+  // keyboard the way a user's pick arrives.
+  PostMessageA(timer, WM_USER + 1, 999, WM_RBUTTONUP);
+  HWND menu = FindOpenMenu();
+  ASSERT_NE(menu, nullptr) << "the Functions menu did not open";
+  PostMessageA(menu, WM_KEYDOWN, VK_UP, 0);
+  PostMessageA(menu, WM_KEYUP, VK_UP, 0);
+  PostMessageA(menu, WM_KEYDOWN, VK_RETURN, 0);
+  PostMessageA(menu, WM_KEYUP, VK_RETURN, 0);
+  ASSERT_TRUE(program.EndsWithin(15000)) << "the program did not end";
+
+  // The window's edges, in twips, in the position files' own form.
+  HDC dc = GetDC(nullptr);
+  const int tx = 1440 / GetDeviceCaps(dc, LOGPIXELSX), ty = 1440 / GetDeviceCaps(dc, LOGPIXELSY);
+  ReleaseDC(nullptr, dc);
+  auto edge = [](int twips) {
+    char text[24];
+    std::snprintf(text, sizeof text, "%c%d \r\n", twips < 0 ? '-' : ' ', twips < 0 ? -twips : twips);
+    return std::string(text);
+  };
+  const std::string dir = kConfigDir;
+  EXPECT_EQ(ReadBytes(dir + "Positions\\TimerL.txt"), edge(r.left * tx));
+  EXPECT_EQ(ReadBytes(dir + "Positions\\TimerT.txt"), edge(r.top * ty));
+
+  // The icon went with the program: there is nothing left to delete.
+  NOTIFYICONDATAA icon = {};
+  icon.cbSize = NOTIFYICONDATAA_V2_SIZE;
+  icon.hWnd = timer;
+  icon.uID = 999;
+  EXPECT_FALSE(Shell_NotifyIconA(NIM_DELETE, &icon));
 }
 
 }  // namespace
