@@ -1,4 +1,4 @@
-// Module1: the open-file dialog over comdlg32, and the error report shared by the common dialogs.
+// Module1: the open-file and colour dialogs over comdlg32, and the error report they share.
 #include "settings/Module1.h"
 
 #include <cstddef>
@@ -10,6 +10,7 @@ namespace {
 
 DialogErrorSource g_dialogError;
 OpenFileDialog g_openFileDialog;
+ColorDialog g_colorDialog;
 
 // The code of the last failed dialog; 0 when the user cancelled.
 DWORD DialogError() { return g_dialogError ? g_dialogError() : CommDlgExtendedError(); }
@@ -34,11 +35,21 @@ constexpr char kOpenTitle[] = "Select Image";
 
 BOOL RealOpenFileDialog(OPENFILENAMEA& ofn) { return GetOpenFileNameA(&ofn); }
 
+// ---- Colour dialog ----
+
+static_assert(sizeof(CHOOSECOLORA) == kChooseColorSize, "the colour record is nine 32-bit fields");
+
+constexpr size_t kCustomColors = 16;
+
+BOOL RealColorDialog(CHOOSECOLORA& cc) { return ChooseColorA(&cc); }
+
 }  // namespace
 
 void SetDialogErrorForTesting(DialogErrorSource source) { g_dialogError = std::move(source); }
 
 void SetOpenFileDialogForTesting(OpenFileDialog dialog) { g_openFileDialog = std::move(dialog); }
+
+void SetColorDialogForTesting(ColorDialog dialog) { g_colorDialog = std::move(dialog); }
 
 std::string ShowOpen(HWND hWndOwner) {
   try {
@@ -65,4 +76,26 @@ std::string ShowOpen(HWND hWndOwner) {
   }
   ReportDialogError("Error in OpenFileName");
   return std::string();
+}
+
+COLORREF ShowColor(HWND hWndOwner, COLORREF currentColor) {
+  try {
+    // A fresh row of black custom colours every time: what the user mixes in one dialog is gone
+    // by the next, and no colour of the caller's is offered as a custom one either.
+    std::vector<COLORREF> custom(kCustomColors, 0);
+    CHOOSECOLORA cc = {};
+    cc.lStructSize = kChooseColorSize;
+    cc.hwndOwner = hWndOwner;
+    cc.lpCustColors = custom.data();
+    // The short form, solid colours only. No CC_RGBINIT: the dialog starts from black rather than
+    // from the swatch that opened it.
+    cc.Flags = CC_SOLIDCOLOR;
+    BOOL chosen = g_colorDialog ? g_colorDialog(cc) : RealColorDialog(cc);
+    if (chosen) return cc.rgbResult;
+  } catch (...) {
+    // As for the open-file dialog: nothing escapes into the window procedure; the caller keeps
+    // its colour.
+  }
+  ReportDialogError("Error in ShowColor");
+  return currentColor;
 }

@@ -1,5 +1,5 @@
-// Module1: the common dialogs the settings windows open, and the seams through which tests answer
-// them in place of the user.
+// Module1: the common dialogs the settings windows open (the open-file and the colour dialog), and
+// the seams through which tests answer them in place of the user.
 #pragma once
 
 #include <windows.h>
@@ -33,3 +33,20 @@ std::string ShowOpen(HWND hWndOwner);
 using OpenFileDialog = std::function<BOOL(OPENFILENAMEA&)>;
 // Null puts GetOpenFileNameA back.
 void SetOpenFileDialogForTesting(OpenFileDialog dialog);
+
+// ---- Colour dialog ----
+
+// The size of the colour record the program hands over: nine 32-bit fields.
+inline constexpr DWORD kChooseColorSize = 36;
+
+// The colour dialog in its short form, modal to the owner, with sixteen black custom colours and
+// nothing preselected. Returns the chosen colour (0x00BBGGRR), or currentColor when the user
+// cancels or the dialog fails; a failure other than a cancel shows its code in a message box
+// titled "Error in ShowColor". Nothing is kept from one call to the next.
+COLORREF ShowColor(HWND hWndOwner, COLORREF currentColor);
+
+// Shows the dialog for the record and says whether the user chose a colour: ChooseColorA in the
+// product. Tests answer it, and may set rgbResult.
+using ColorDialog = std::function<BOOL(CHOOSECOLORA&)>;
+// Null puts ChooseColorA back.
+void SetColorDialogForTesting(ColorDialog dialog);

@@ -1,8 +1,403 @@
-// frmControlP. Its controls and behaviour come with the work on this window.
+// The control panel: its face, the fill from the configuration files, the colour swatches that
+// recolour the countdown window at once, and Ok, which saves eleven files and applies what it
+// reads back to the menu's marks, the countdown window and the alert offset.
 #include "settings/frmControlP.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "app/Forms.h"
+#include "config/Catalogue.h"
+#include "config/Config.h"
+#include "countdown/frmTimer.h"
+#include "settings/Module1.h"
+#include "settings/frmMinE.h"
+#include "settings/frmSecE.h"
+#include "settings/frmSound.h"
+#include "startup/frmOops.h"
+#include "tray/Module2.h"
+#include "tray/frmMenu.h"
+
+namespace {
+
+constexpr COLORREF kFaceColor = 0x00C0C0C0;
+constexpr COLORREF kBandBack = 0x00808080;
+constexpr COLORREF kBandText = 0x00E0E0E0;
+constexpr COLORREF kRowText = 0x00404040;
+constexpr COLORREF kButtonBack = 0x00FFFFFF;
+
+constexpr int kWidth = 3165;
+// The colour boxes take the text bare: Ok adds the quotes.
+constexpr char kColorTip[] = "Enter decimal or HEX Values without \"\"";
+
+void CallForRepair() { forms.get<frmOops>().Show(); }
+
+// What the loader finds in the files, in the order it reads them.
+struct Stored {
+  std::string timeFont, timeBack, timeNFont, timeNBack;
+  std::string onTop, sound, balloon, soundPath, verify, alertTime, alertColors;
+};
+constexpr std::array<std::pair<std::string_view, std::string Stored::*>, 11> kFillOrder = {{
+    {config::kTimeFontTxt, &Stored::timeFont},
+    {config::kTimeBackTxt, &Stored::timeBack},
+    {config::kTimeNFontTxt, &Stored::timeNFont},
+    {config::kTimeNBackTxt, &Stored::timeNBack},
+    {config::kOntopCfg, &Stored::onTop},
+    {config::kSoundCfg, &Stored::sound},
+    {config::kBalloonCfg, &Stored::balloon},
+    {config::kSoundTxt, &Stored::soundPath},
+    {config::kVerifyCfg, &Stored::verify},
+    {config::kAlertTimeTxt, &Stored::alertTime},
+    {config::kAColorsCfg, &Stored::alertColors},
+}};
+
+// Ok saves when any one of these is there. "BalloonIcon.cfg" has always counted although nothing
+// writes it, and "AColors.cfg" never has.
+constexpr std::array<std::string_view, 11> kSaveGate = {
+    config::kTimeFontTxt, config::kTimeBackTxt, config::kTimeNFontTxt, config::kTimeNBackTxt,
+    config::kOntopCfg,    config::kSoundCfg,    config::kBalloonCfg,   config::kBalloonIconCfg,
+    config::kSoundTxt,    config::kVerifyCfg,   config::kAlertTimeTxt};
+
+std::string Read(std::string_view name) { return config::ReadLastField(config::Path(name)); }
+
+void WriteSwitch(std::string_view name, const toolkit::CheckBox& box, std::string_view on) {
+  config::WriteValueFile(config::Path(name), box.Value() == 1 ? on : std::string_view());
+}
+
+void SetUpLabel(toolkit::Label& label, const char* caption, int left, int top, int width,
+                int height = 255) {
+  label.SetCaption(caption);
+  label.SetBounds(left, top, width, height);
+  label.SetBackColor(kFaceColor);
+  label.SetForeColor(kRowText);
+}
+
+void SetUpBand(toolkit::Label& label, const char* caption, int top, int height) {
+  label.SetCaption(caption);
+  label.SetBounds(0, top, kWidth, height);
+  label.SetBackColor(kBandBack);
+  label.SetForeColor(kBandText);
+  label.SetFont({"Arial", 12, true});
+  label.SetAlignment(toolkit::Alignment::Center);
+}
+
+void SetUpButton(toolkit::CommandButton& b, const char* caption, int left, int top, int width,
+                 int height) {
+  b.SetCaption(caption);
+  b.SetBounds(left, top, width, height);
+  // The flat white buttons of the settings windows.
+  b.SetGraphical(true);
+  b.SetBackColor(kButtonBack);
+  b.SetFont({"Arial", 8.25});
+}
+
+void SetUpCheck(toolkit::CheckBox& box, int top) {
+  box.SetCaption("Checked = On");
+  box.SetBounds(1740, top, 1365, 255);
+  box.SetBackColor(kFaceColor);
+  box.SetForeColor(kRowText);
+}
+
+// A colour row: its swatch and text box on the panel, and the colour of the countdown window
+// that it stands for.
+struct ColorRow {
+  toolkit::CommandButton frmControlP::*swatch;
+  toolkit::TextBox frmControlP::*box;
+  toolkit::Label frmTimer::*label;
+  bool back;  // the label's back colour, else its text colour
+
+  COLORREF Get(const frmTimer& timer) const {
+    return back ? (timer.*label).BackColor() : (timer.*label).ForeColor();
+  }
+  void Set(frmTimer& timer, COLORREF c) const {
+    if (back) {
+      (timer.*label).SetBackColor(c);
+    } else {
+      (timer.*label).SetForeColor(c);
+    }
+  }
+};
+const std::array<ColorRow, 4> kColorRows = {{
+    {&frmControlP::Timerback, &frmControlP::Text1, &frmTimer::lblCountDown, true},
+    {&frmControlP::Timerfont, &frmControlP::Text2, &frmTimer::lblCountDown, false},
+    {&frmControlP::TimeBack, &frmControlP::Text3, &frmTimer::TimerTime, true},
+    {&frmControlP::TimeFont, &frmControlP::Text4, &frmTimer::TimerTime, false},
+}};
+
+}  // namespace
 
 frmControlP::frmControlP() {
   caption_ = "Control Panel";
   borderStyle_ = toolkit::BorderStyle::FixedToolWindow;
   showInTaskbar_ = false;
+  // All of it client area: the Ok row sits at the very bottom, and a title bar taken out of the
+  // height would cut it off.
+  clientSizeGiven_ = true;
+  backColor_ = kFaceColor;
+  SetDesignBounds(0, 0, kWidth, 6090);
+  // The menu names no owner. The countdown window, when the user can see it, is what the panel
+  // is about, so it opens over that; otherwise in the middle of the screen.
+  startUpPosition_ = toolkit::StartUpPosition::CenterOwner;
+  if (frmTimer* timer = forms.loaded<frmTimer>(); timer && timer->Visible()) {
+    centerOn_ = timer->hwnd();
+  }
+
+  SetUpBand(lblColors, "Colors Configuration.", 0, 300);
+  SetUpBand(lblProperties, "Propertys Configuration", 1800, 300);
+  SetUpBand(lblButtonStrip, "", 5640, 450);
+
+  // The colour rows: text box at the left, swatch in the middle, caption at the right.
+  struct ColorLayout {
+    toolkit::TextBox* box;
+    toolkit::CommandButton* swatch;
+    toolkit::Label* label;
+    const char* caption;
+    const char* tip;
+    COLORREF design;
+    int top;
+  } colorRows[] = {
+      {&Text1, &Timerback, &lblTimerBackground, "Timer Background", "Timer background color",
+       kFaceColor, 350},
+      {&Text2, &Timerfont, &lblTimerFont, "Timer Font", "Timer font color", 0, 720},
+      {&Text3, &TimeBack, &lblTimeBackground, "Time Background", "Time background color",
+       kFaceColor, 1080},
+      {&Text4, &TimeFont, &lblTimeFont, "Time Font", "Time font color", 0, 1440},
+  };
+  for (const ColorLayout& r : colorRows) {
+    r.box->SetBounds(60, r.top, 1035, 285);
+    r.box->SetToolTipText(kColorTip);
+    // No caption: the button is a swatch of its colour.
+    r.swatch->SetBounds(1155, r.top, 375, 285);
+    r.swatch->SetGraphical(true);
+    r.swatch->SetBackColor(r.design);
+    r.swatch->SetToolTipText(r.tip);
+    SetUpLabel(*r.label, r.caption, 1620, r.top + 30, 1485);
+  }
+
+  // The other rows: caption at the left, control at the right.
+  struct SwitchLayout {
+    toolkit::CheckBox* box;
+    toolkit::Label* label;
+    const char* caption;
+    int top;
+  } switchRows[] = {
+      {&Check1, &lblBalloonAlert, "Balloon Alert", 2160},
+      {&Check2, &lblSoundAlert, "Sound Alert", 2520},
+      {&Check5, &lblColorAlert, "Color Alert", 2880},
+      {&Check3, &lblWindowOnTop, "Window On Top", 3240},
+      {&Check4, &lblVerifyConfig, "Verify Config", 3600},
+  };
+  for (const SwitchLayout& r : switchRows) {
+    SetUpLabel(*r.label, r.caption, 60, r.top, 1575);
+    SetUpCheck(*r.box, r.top);
+  }
+
+  SetUpLabel(lblAlertTime, "Alert Time", 60, 3960, 1575);
+  Text11.SetBounds(1740, 3960, 420, 285);
+  SetUpLabel(lblInSeconds, "In Seconds", 2220, 3990, 900);
+  SetUpLabel(lblMinutesEditor, "Minutes Editor", 60, 4320, 1575);
+  SetUpButton(MinE, "Open", 1740, 4320, 735, 255);
+  SetUpLabel(lblSecondsEditor, "Seconds Editor", 60, 4680, 1575);
+  SetUpButton(Command4, "Open", 1740, 4680, 735, 255);
+  // A shorter row: the path box follows it closely.
+  SetUpLabel(lblSoundFile, "Sound File Location", 60, 5040, 1575, 225);
+  SetUpButton(find, "Find", 1740, 5040, 615, 225);
+  SetUpButton(Command5, "Open", 2415, 5040, 615, 225);
+  Text9.SetBounds(0, 5280, kWidth, 285);
+  Text9.SetText(std::string(config::DefaultSoundFile));
+  Text9.SetToolTipText("Directory path of .wav file");
+
+  SetUpButton(Command1, "Ok", 120, 5760, 735, 255);
+  SetUpButton(cmdRef, "Refresh", 1215, 5760, 735, 255);
+  cmdRef.SetToolTipText("Refresh content");
+  SetUpButton(Command2, "Cancel", 2310, 5760, 735, 255);
+
+  Command1.Click = [this] { Command1_Click(); };
+  Command2.Click = [this] { Command2_Click(); };
+  cmdRef.Click = [this] { cmdRef_Click(); };
+  find.Click = [this] { find_Click(); };
+  MinE.Click = [this] { MinE_Click(); };
+  Command4.Click = [this] { Command4_Click(); };
+  Command5.Click = [this] { Command5_Click(); };
+  Timerback.Click = [this] { Timerback_Click(); };
+  Timerfont.Click = [this] { Timerfont_Click(); };
+  TimeBack.Click = [this] { TimeBack_Click(); };
+  TimeFont.Click = [this] { TimeFont_Click(); };
+}
+
+// Each step goes ahead whether the one before it worked or not.
+void frmControlP::Form_Load() {
+  KeepOnScreen();
+  Command3();
+  // The swatches show what the countdown window shows now, which need not be what the files
+  // say (after "Emergency Fix", or a colour text that does not convert).
+  frmTimer& timer = forms.get<frmTimer>();
+  for (const ColorRow& row : kColorRows) (this->*row.swatch).SetBackColor(row.Get(timer));
+}
+
+// Centred on the little countdown window near a screen edge, the panel would hang off the
+// screen with its title bar out of reach: keep all of it on the monitor's work area.
+void frmControlP::KeepOnScreen() {
+  RECT r;
+  if (!GetWindowRect(hwnd(), &r)) return;
+  MONITORINFO mi = {};
+  mi.cbSize = sizeof mi;
+  if (!GetMonitorInfoA(MonitorFromWindow(hwnd(), MONITOR_DEFAULTTONEAREST), &mi)) return;
+  const RECT& work = mi.rcWork;
+  const int w = r.right - r.left, h = r.bottom - r.top;
+  const int x = std::max<int>(work.left, std::min<int>(r.left, work.right - w));
+  const int y = std::max<int>(work.top, std::min<int>(r.top, work.bottom - h));
+  if (x != r.left || y != r.top) {
+    SetWindowPos(hwnd(), nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+}
+
+void frmControlP::Command3() { Check(); }
+
+// The loader. It never touches the swatches: those keep what was picked until Ok or Cancel.
+void frmControlP::Check() {
+  Stored v;
+  if (!config::DirectoryExists(config::Path(config::kColorsDir))) {
+    // Without "Colors\" the configuration is beyond reading file by file: everything counts as
+    // empty and the repair rebuilds it.
+    CallForRepair();
+  } else {
+    for (const auto& [name, field] : kFillOrder) {
+      const std::string path = config::Path(name);
+      if (config::FileExists(path)) {
+        v.*field = config::ReadLastField(path);
+      } else {
+        CallForRepair();
+      }
+    }
+  }
+
+  // Nothing at all in the colours and the sound: the boxes keep what they show rather than go
+  // blank, and the repair puts the files right.
+  if (v.timeFont.empty() && v.timeBack.empty() && v.timeNFont.empty() && v.timeNBack.empty() &&
+      v.soundPath.empty()) {
+    CallForRepair();
+  } else {
+    Text1.SetText(v.timeBack);
+    Text2.SetText(v.timeFont);
+    Text3.SetText(v.timeNBack);
+    Text4.SetText(v.timeNFont);
+    Text9.SetText(v.soundPath);
+  }
+
+  // Any text at all, "0" too, is on.
+  Check3.SetValue(!v.onTop.empty());
+  Check2.SetValue(!v.sound.empty());
+  Check1.SetValue(!v.balloon.empty());
+  Check4.SetValue(!v.verify.empty());
+  Check5.SetValue(!v.alertColors.empty());
+  Text11.SetText(v.alertTime);
+}
+
+void frmControlP::cmdRef_Click() { Check(); }
+
+void frmControlP::Command1_Click() {
+  const bool anyThere = std::any_of(kSaveGate.begin(), kSaveGate.end(), [](std::string_view n) {
+    return config::FileExists(config::Path(n));
+  });
+  if (anyThere) {
+    Save();
+    ApplySaved();
+  } else {
+    // Nothing of the configuration left to save into: the repair comes first.
+    CallForRepair();
+  }
+  Unload();
+}
+
+// Eleven writes, each replacing its file with one line. A write that fails (say into a missing
+// "Colors\") is skipped and the next goes ahead. The boxes are written as they stand: the
+// quotes go around a colour text without a look inside it.
+void frmControlP::Save() {
+  auto writeColor = [](std::string_view name, const toolkit::TextBox& box) {
+    config::WriteQuotedValueFile(config::Path(name), box.Text());
+  };
+  writeColor(config::kTimeFontTxt, Text2);
+  writeColor(config::kTimeBackTxt, Text1);
+  writeColor(config::kTimeNFontTxt, Text4);
+  writeColor(config::kTimeNBackTxt, Text3);
+  WriteSwitch(config::kOntopCfg, Check3, "1");
+  WriteSwitch(config::kSoundCfg, Check2, "1");
+  WriteSwitch(config::kBalloonCfg, Check1, "1");
+  // A path with a comma goes between quotes, so that it reads back whole.
+  WriteSoundFile(Text9.Text());
+  WriteSwitch(config::kVerifyCfg, Check4, "On");
+  WriteSwitch(config::kAColorsCfg, Check5, "On");
+  config::WriteValueFile(config::Path(config::kAlertTimeTxt), Text11.Text());
+}
+
+// What Ok applies comes from the files as they now read, not from the boxes.
+void frmControlP::ApplySaved() {
+  const std::string onTop = Read(config::kOntopCfg);
+  const std::string sound = Read(config::kSoundCfg);
+  const std::string balloon = Read(config::kBalloonCfg);
+  // Sound.txt is read back with the others, but its value goes nowhere: the alerts play the
+  // sound chooser's box, which a loaded chooser keeps and a fresh one fills from the file.
+  Read(config::kSoundTxt);
+  const std::string alertTime = Read(config::kAlertTimeTxt);
+  const std::string alertColors = Read(config::kAColorsCfg);
+
+  frmMenu& menu = forms.menu();
+  if (!onTop.empty()) {
+    forms.get<frmTimer>().ontop();
+    menu.SetOnTopMarks(true);
+  } else {
+    // Only the marks: a countdown window that is on top stays there until "Normal" is picked.
+    menu.SetOnTopMarks(false);
+  }
+  menu.mnuDisSound.SetChecked(sound.empty());
+  menu.mnuDisBalloon.SetChecked(balloon.empty());
+  if (!alertTime.empty()) {
+    AlertSeconds = alertTime;
+  } else {
+    // No offset to alert at: the balloon and the sound stay quiet, whatever their switches say.
+    menu.mnuDisBalloon.SetChecked(true);
+    menu.mnuDisSound.SetChecked(true);
+  }
+  menu.mnuDisColors.SetChecked(alertColors.empty());
+}
+
+void frmControlP::Command2_Click() { Unload(); }
+
+void frmControlP::find_Click() {
+  toolkit::Alive alive = this->alive();
+  std::string picked = ShowOpen(hwnd());
+  // The dialog lets events run; the repair may have closed us behind it.
+  if (!alive || picked.empty()) return;
+  Text9.SetText(picked);
+}
+
+void frmControlP::MinE_Click() { forms.get<frmMinE>().Show(); }
+void frmControlP::Command4_Click() { forms.get<frmSecE>().Show(); }
+// A sound chooser that is open already keeps its own path; it does not take this Text9.
+void frmControlP::Command5_Click() { forms.get<frmSound>().Show(); }
+
+void frmControlP::Timerback_Click() { PickColor(0); }
+void frmControlP::Timerfont_Click() { PickColor(1); }
+void frmControlP::TimeBack_Click() { PickColor(2); }
+void frmControlP::TimeFont_Click() { PickColor(3); }
+
+// A cancelled dialog hands back the swatch's own colour, which then goes on to the countdown
+// window and into the box all the same: what the panel shows and what the countdown window shows
+// agree again.
+void frmControlP::PickColor(size_t index) {
+  const ColorRow& row = kColorRows[index];
+  toolkit::CommandButton& swatch = this->*row.swatch;
+  toolkit::Alive alive = this->alive();
+  const COLORREF picked = ShowColor(hwnd(), swatch.BackColor());
+  // The dialog lets events run; the repair may have closed us behind it.
+  if (!alive) return;
+  swatch.SetBackColor(picked);
+  row.Set(forms.get<frmTimer>(), swatch.BackColor());
+  // Signed, as the colour texts are read: every colour the box shows converts back.
+  (this->*row.box).SetText(std::to_string(static_cast<int32_t>(swatch.BackColor())));
 }
