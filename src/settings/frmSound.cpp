@@ -28,6 +28,9 @@ frmSound::frmSound() {
   borderStyle_ = toolkit::BorderStyle::FixedToolWindow;
   showInTaskbar_ = false;
   startUpPosition_ = toolkit::StartUpPosition::CenterOwner;
+  // The design's 2550 x 1035 is taken as the inside: under a tool-window caption of today's
+  // height, an outer size that small would cut off the Ok and Cancel row.
+  clientSizeGiven_ = true;
   SetDesignBounds(0, 0, 2550, 1035);
   backColor_ = 0x00E0E0E0;
 

@@ -72,10 +72,15 @@ TEST_F(SoundChooser, WindowAsDesigned) {
   EXPECT_TRUE(style & WS_SYSMENU);  // the close box
   EXPECT_FALSE(style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_THICKFRAME));
   const int tx = toolkit::TwipsPerPixelX(), ty = toolkit::TwipsPerPixelY();
-  RECT wr;
+  RECT wr, cr, ok;
   GetWindowRect(h, &wr);
-  EXPECT_EQ(wr.right - wr.left, 2550 / tx);
-  EXPECT_EQ(wr.bottom - wr.top, 1035 / ty);
+  GetClientRect(h, &cr);
+  EXPECT_EQ(cr.right, 2550 / tx);
+  EXPECT_EQ(cr.bottom, 1035 / ty);
+  // The whole Ok and Cancel row lies inside the window.
+  GetWindowRect(s.Ok.hwnd(), &ok);
+  MapWindowPoints(nullptr, h, reinterpret_cast<POINT*>(&ok), 2);
+  EXPECT_LE(ok.bottom, cr.bottom);
   // Opened with no owner of its own, it sits in the middle of the screen.
   EXPECT_NEAR((wr.left + wr.right) / 2, GetSystemMetrics(SM_CXSCREEN) / 2, 1);
   EXPECT_NEAR((wr.top + wr.bottom) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 1);
