@@ -1,0 +1,239 @@
+// The end-to-end harness: starts the real Keldmark.exe under Wine with a configuration directory
+// laid out by the test, finds its windows by title, drives them with the messages a user's clicks
+// produce, and checks what the user would see and what lands on disk.
+#pragma once
+
+#include <windows.h>
+
+#include <shellapi.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace e2e {
+
+inline std::string g_exe;  // Keldmark.exe, as a Windows path
+inline const char kConfigDir[] = "C:\\Program Files\\Quorvane\\Timer\\Config\\";
+
+inline std::string WindowsPath(std::string path) {
+  if (!path.empty() && path[0] == '/') {
+    for (char& c : path) {
+      if (c == '/') c = '\\';
+    }
+    path = "Z:" + path;
+  }
+  return path;
+}
+
+inline void WriteBytes(const std::string& path, const std::string& bytes) {
+  HANDLE h = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                         FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(h, INVALID_HANDLE_VALUE) << path;
+  DWORD wrote = 0;
+  WriteFile(h, bytes.data(), static_cast<DWORD>(bytes.size()), &wrote, nullptr);
+  CloseHandle(h);
+}
+
+inline void RemoveTree(const std::string& dir) {
+  WIN32_FIND_DATAA fd;
+  HANDLE h = FindFirstFileA((dir + "*").c_str(), &fd);
+  if (h != INVALID_HANDLE_VALUE) {
+    do {
+      std::string name = fd.cFileName;
+      if (name == "." || name == "..") continue;
+      std::string full = dir + name;
+      SetFileAttributesA(full.c_str(), FILE_ATTRIBUTE_NORMAL);
+      if (fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+        RemoveTree(full + "\\");
+      } else {
+        DeleteFileA(full.c_str());
+      }
+    } while (FindNextFileA(h, &fd));
+    FindClose(h);
+  }
+  RemoveDirectoryA(dir.c_str());
+}
+
+inline std::string ReadBytes(const std::string& path) {
+  HANDLE h = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                         FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return "<missing>";
+  std::string out;
+  char buf[4096];
+  DWORD got = 0;
+  while (ReadFile(h, buf, sizeof buf, &got, nullptr) && got) out.append(buf, got);
+  CloseHandle(h);
+  return out;
+}
+
+// The seventeen default files and their exact bytes, as a first start leaves them.
+inline std::vector<std::pair<std::string, std::string>> DefaultFiles() {
+  const std::string font = "\"0,0,0\"\r\n", back = "12632256\r\n", on = "1\r\n", edge = "1000\r\n";
+  return {{"Colors\\TimeFont.txt", font},
+          {"Colors\\TimeBack.txt", back},
+          {"Colors\\TimeNFont.txt", font},
+          {"Colors\\TimeNBack.txt", back},
+          {"Sound.txt", "C:\\WINDOWS\\Media\\notify.wav\r\n"},
+          {"sound.cfg", on},
+          {"balloon.cfg", on},
+          {"ontop.cfg", on},
+          {"verify.cfg", on},
+          {"Minutes.txt",
+           "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10\r\n"
+           "11\r\n12\r\n13\r\n14\r\n15\r\n21\r\n30\r\n45\r\n60\r\n"},
+          {"alertTime.txt", "20\r\n"},
+          {"Positions\\TimerL.txt", edge},
+          {"Positions\\TimerT.txt", edge},
+          {"Positions\\BalloonL.txt", edge},
+          {"Positions\\BalloonT.txt", edge},
+          {"ASeconds.txt", "10\r\n15\r\n20\r\n30\r\n40\r\n"},
+          {"AColors.cfg", "On\r\n"}};
+}
+
+// The complete default configuration, with the start-up check switched off.
+inline void LayOutConfiguration() {
+  RemoveTree(kConfigDir);
+  std::string dir = kConfigDir;
+  CreateDirectoryA("C:\\Program Files\\Quorvane", nullptr);
+  CreateDirectoryA("C:\\Program Files\\Quorvane\\Timer", nullptr);
+  CreateDirectoryA(dir.c_str(), nullptr);
+  CreateDirectoryA((dir + "Colors").c_str(), nullptr);
+  CreateDirectoryA((dir + "Positions").c_str(), nullptr);
+  const std::string font = "\"0,0,0\"\r\n", back = "12632256\r\n";
+  WriteBytes(dir + "Colors\\TimeFont.txt", font);
+  WriteBytes(dir + "Colors\\TimeBack.txt", back);
+  WriteBytes(dir + "Colors\\TimeNFont.txt", font);
+  WriteBytes(dir + "Colors\\TimeNBack.txt", back);
+  WriteBytes(dir + "Sound.txt", "C:\\WINDOWS\\Media\\notify.wav\r\n");
+  WriteBytes(dir + "sound.cfg", "1\r\n");
+  WriteBytes(dir + "balloon.cfg", "1\r\n");
+  WriteBytes(dir + "ontop.cfg", "1\r\n");
+  WriteBytes(dir + "verify.cfg", "\r\n");  // off: the chooser opens at once
+  std::string minutes;
+  for (int m : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 21, 30, 45, 60}) {
+    minutes += std::to_string(m) + "\r\n";
+  }
+  WriteBytes(dir + "Minutes.txt", minutes);
+  WriteBytes(dir + "alertTime.txt", "20\r\n");
+  for (const char* p : {"TimerL", "TimerT", "BalloonL", "BalloonT"}) {
+    WriteBytes(dir + "Positions\\" + p + ".txt", "1000\r\n");
+  }
+  WriteBytes(dir + "ASeconds.txt", "10\r\n15\r\n20\r\n30\r\n40\r\n");
+  WriteBytes(dir + "AColors.cfg", "On\r\n");
+}
+
+class Program {
+ public:
+  Program() {
+    STARTUPINFOA si = {};
+    si.cb = sizeof si;
+    std::string cmd = "\"" + g_exe + "\"";
+    ok_ = CreateProcessA(g_exe.c_str(), cmd.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                         &si, &pi_);
+  }
+  ~Program() {
+    if (!ok_) return;
+    if (WaitForSingleObject(pi_.hProcess, 0) == WAIT_TIMEOUT) {
+      TerminateProcess(pi_.hProcess, 1);
+      WaitForSingleObject(pi_.hProcess, 5000);
+    }
+    CloseHandle(pi_.hThread);
+    CloseHandle(pi_.hProcess);
+  }
+  bool started() const { return ok_; }
+  bool EndsWithin(DWORD ms) const { return WaitForSingleObject(pi_.hProcess, ms) == WAIT_OBJECT_0; }
+
+  // The program's top-level window with this title whose extended style has the given bit.
+  HWND Find(const std::string& title, DWORD exStyleBit, DWORD waitMs = 15000) const {
+    ULONGLONG end = GetTickCount64() + waitMs;
+    do {
+      Search s{pi_.dwProcessId, title, exStyleBit, nullptr};
+      EnumWindows(&Program::Visit, reinterpret_cast<LPARAM>(&s));
+      if (s.found) return s.found;
+      Sleep(100);
+    } while (GetTickCount64() < end);
+    return nullptr;
+  }
+
+ private:
+  struct Search {
+    DWORD pid;
+    std::string title;
+    DWORD exStyleBit;
+    HWND found;
+  };
+  static BOOL CALLBACK Visit(HWND h, LPARAM lp) {
+    auto* s = reinterpret_cast<Search*>(lp);
+    DWORD pid = 0;
+    GetWindowThreadProcessId(h, &pid);
+    char text[256] = {};
+    GetWindowTextA(h, text, sizeof text);
+    if (pid == s->pid && s->title == text && (GetWindowLongA(h, GWL_EXSTYLE) & s->exStyleBit) &&
+        IsWindowVisible(h)) {
+      s->found = h;
+      return FALSE;
+    }
+    return TRUE;
+  }
+  PROCESS_INFORMATION pi_ = {};
+  bool ok_ = false;
+};
+
+inline std::vector<HWND> Children(HWND parent, const char* cls) {
+  std::vector<HWND> out;
+  for (HWND c = GetWindow(parent, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
+    char name[64] = {};
+    GetClassNameA(c, name, sizeof name);
+    if (lstrcmpiA(name, cls) == 0) out.push_back(c);
+  }
+  return out;
+}
+
+inline std::string Text(HWND h) {
+  char buf[256] = {};
+  SendMessageA(h, WM_GETTEXT, sizeof buf, reinterpret_cast<LPARAM>(buf));
+  return buf;
+}
+
+// A pick in a drop-down list, the way the list reports it to its window.
+inline void Pick(HWND window, HWND combo, const std::string& entry) {
+  LRESULT i = SendMessageA(combo, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                           reinterpret_cast<LPARAM>(entry.c_str()));
+  ASSERT_GE(i, 0) << entry;
+  SendMessageA(combo, CB_SETCURSEL, static_cast<WPARAM>(i), 0);
+  SendMessageA(window, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(combo), CBN_SELCHANGE),
+               reinterpret_cast<LPARAM>(combo));
+}
+
+// "nn:ss" of the time left in a frame of the given minutes, frames counted from midnight.
+inline std::string Expected(const SYSTEMTIME& t, int minutes) {
+  int since = (t.wHour * 3600 + t.wMinute * 60 + t.wSecond) % (minutes * 60);
+  int left = minutes * 60 - since;
+  char buf[8];
+  std::snprintf(buf, sizeof buf, "%02d:%02d", (left / 60) % 60, left % 60);
+  return buf;
+}
+
+// The popup menu window of the program while one is open.
+inline HWND FindOpenMenu(DWORD waitMs = 10000) {
+  ULONGLONG end = GetTickCount64() + waitMs;
+  do {
+    HWND menu = FindWindowA("#32768", nullptr);
+    if (menu && IsWindowVisible(menu)) return menu;
+    Sleep(50);
+  } while (GetTickCount64() < end);
+  return nullptr;
+}
+
+class EndToEnd : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_FALSE(g_exe.empty()) << "pass --keldmark-exe=PATH";
+    LayOutConfiguration();
+  }
+};
+
+}  // namespace e2e
