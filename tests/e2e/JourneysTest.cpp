@@ -1,0 +1,185 @@
+// Journeys of the real program: an alert that really fires, the settings saved from the control
+// panel and a repair while a countdown runs, each driven only from outside.
+#include "e2e/Harness.h"
+
+namespace e2e {
+namespace {
+
+// Keys for the open popup menu, as a user presses them.
+void PressInMenu(HWND menu, std::initializer_list<WPARAM> keys) {
+  for (WPARAM key : keys) {
+    PostMessageA(menu, WM_KEYDOWN, key, 0);
+    PostMessageA(menu, WM_KEYUP, key, 0);
+    Sleep(150);
+  }
+}
+
+// Opens the Functions menu from the icon and walks it: the keys after the right click.
+void PickFromIconMenu(HWND timer, std::initializer_list<WPARAM> keys) {
+  PostMessageA(timer, WM_USER + 1, 999, WM_RBUTTONUP);
+  HWND menu = FindOpenMenu();
+  ASSERT_NE(menu, nullptr) << "the Functions menu did not open";
+  PressInMenu(menu, keys);
+}
+
+HWND ChildWithText(HWND parent, const char* cls, const std::string& text) {
+  for (HWND h : Children(parent, cls)) {
+    if (Text(h) == text) return h;
+  }
+  return nullptr;
+}
+
+// The check box on the row of the label with this caption.
+HWND CheckBoxBeside(HWND parent, const std::string& caption) {
+  HWND label = ChildWithText(parent, "Static", caption);
+  if (!label) return nullptr;
+  RECT lr;
+  GetWindowRect(label, &lr);
+  HWND best = nullptr;
+  LONG bestDistance = 1 << 30;
+  for (HWND b : Children(parent, "Button")) {
+    if ((GetWindowLongA(b, GWL_STYLE) & BS_TYPEMASK) != BS_AUTOCHECKBOX) continue;
+    RECT br;
+    GetWindowRect(b, &br);
+    LONG d = labs((br.top + br.bottom) - (lr.top + lr.bottom));
+    if (d < bestDistance) {
+      bestDistance = d;
+      best = b;
+    }
+  }
+  return best;
+}
+
+COLORREF ScreenPixel(HWND window, int x, int y) {
+  POINT p{x, y};
+  ClientToScreen(window, &p);
+  HDC dc = GetDC(nullptr);
+  COLORREF c = GetPixel(dc, p.x, p.y);
+  ReleaseDC(nullptr, dc);
+  return c;
+}
+
+// Starts a run with a countdown of the given frame; the one-time offset when one is given.
+HWND StartCountdown(Program& program, const std::string& frame, const std::string& once = "") {
+  HWND chooser = program.Find("Keldmark", WS_EX_APPWINDOW);
+  if (!chooser) return nullptr;
+  std::vector<HWND> combos = Children(chooser, "ComboBox");
+  if (combos.size() != 3) return nullptr;
+  if (!once.empty()) Pick(chooser, combos[2], once);
+  Pick(chooser, combos[0], frame);
+  return program.Find("Keldmark", WS_EX_TOOLWINDOW);
+}
+
+class Journeys : public EndToEnd {};
+
+TEST_F(Journeys, AnAlertRaisesTheBalloonAndFlashesTheColours) {
+  // A one-minute frame shows "00:X" when X seconds are left, at second 60 - X of each minute.
+  // Take the offset of the list that comes soonest, with time for the picks first.
+  SYSTEMTIME now;
+  GetLocalTime(&now);
+  int offset = 0, wait = 1000;
+  for (int x : {10, 15, 20, 30, 40}) {
+    int w = ((60 - x - now.wSecond) % 60 + 60) % 60;
+    if (w >= 4 && w < wait) {
+      wait = w;
+      offset = x;
+    }
+  }
+  Program program;
+  ASSERT_TRUE(program.started());
+  HWND timer = StartCountdown(program, "1", std::to_string(offset));
+  ASSERT_NE(timer, nullptr);
+  HWND label = Children(timer, "Static").at(0);
+
+  HWND balloon = program.Find("ShapedForm", WS_EX_TOOLWINDOW, (wait + 6) * 1000);
+  ASSERT_NE(balloon, nullptr) << "no balloon for the " << offset << " second alert";
+  ULONGLONG shown = GetTickCount64();
+  std::vector<HWND> lines = Children(balloon, "Static");
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(Text(lines[0]), "1 Minute Timer");
+  EXPECT_EQ(Text(lines[1]), std::to_string(offset) + " Second Alert!");
+
+  // The flash follows the balloon: black behind the digits at least once within three seconds.
+  bool alarm = false, configured = false;
+  while (GetTickCount64() - shown < 3500) {
+    COLORREF c = ScreenPixel(label, 1, 1);
+    alarm = alarm || c == 0x000000;
+    configured = configured || c == 0xC0C0C0;
+    Sleep(20);
+  }
+  EXPECT_TRUE(alarm) << "the digits never showed the alarm colours";
+  EXPECT_TRUE(configured);
+  EXPECT_EQ(ScreenPixel(label, 1, 1), 0xC0C0C0u) << "the flash ends on the configured colours";
+
+  // It closes by itself 4.5 s after it was loaded, that is about 3.8 s after it showed.
+  ULONGLONG end = shown + 10000;
+  while (IsWindow(balloon) && IsWindowVisible(balloon) && GetTickCount64() < end) Sleep(50);
+  EXPECT_FALSE(IsWindow(balloon) && IsWindowVisible(balloon));
+  EXPECT_LT(GetTickCount64() - shown, 7000u);
+}
+
+TEST_F(Journeys, TheControlPanelSwitchesTheStartUpCheckOffForTheNextStart) {
+  // A start with the check on: the splash runs first.
+  WriteBytes(std::string(kConfigDir) + "verify.cfg", "1\r\n");
+  {
+    Program program;
+    ASSERT_TRUE(program.started());
+    HWND timer = StartCountdown(program, "15");
+    ASSERT_NE(timer, nullptr);
+    // Functions > Config > Control Panel.
+    PickFromIconMenu(timer, {VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_RIGHT, VK_RETURN});
+    HWND panel = program.Find("Control Panel", WS_EX_TOOLWINDOW);
+    ASSERT_NE(panel, nullptr) << "the control panel did not open";
+    HWND verify = CheckBoxBeside(panel, "Verify Config");
+    ASSERT_NE(verify, nullptr);
+    ASSERT_EQ(SendMessageA(verify, BM_GETCHECK, 0, 0), BST_CHECKED);
+    SendMessageA(verify, BM_CLICK, 0, 0);
+    HWND ok = ChildWithText(panel, "Button", "Ok");
+    ASSERT_NE(ok, nullptr);
+    SendMessageA(ok, BM_CLICK, 0, 0);
+    EXPECT_EQ(ReadBytes(std::string(kConfigDir) + "verify.cfg"), "\r\n");
+    PickFromIconMenu(timer, {VK_UP, VK_RETURN});  // Exit
+    ASSERT_TRUE(program.EndsWithin(15000));
+  }
+  // The next start opens the chooser at once, with no splash.
+  Program again;
+  ASSERT_TRUE(again.started());
+  ULONGLONG start = GetTickCount64();
+  HWND chooser = again.Find("Keldmark", WS_EX_APPWINDOW);
+  ASSERT_NE(chooser, nullptr);
+  EXPECT_LT(GetTickCount64() - start, 5000u);
+  EXPECT_EQ(again.Find("Keldmark Splash", WS_EX_TOOLWINDOW, 0), nullptr);
+}
+
+TEST_F(Journeys, FilesLostWhileCountingAreRebuiltAndTheChooserComesBackReset) {
+  Program program;
+  ASSERT_TRUE(program.started());
+  HWND timer = StartCountdown(program, "15");
+  ASSERT_NE(timer, nullptr);
+  const std::string dir = kConfigDir;
+  ASSERT_TRUE(DeleteFileA((dir + "Minutes.txt").c_str()));
+  ASSERT_TRUE(DeleteFileA((dir + "Colors\\TimeFont.txt").c_str()));
+
+  // "Change Time" resets the chooser, which reads the time frames and finds them gone.
+  PickFromIconMenu(timer, {VK_DOWN, VK_DOWN, VK_RIGHT, VK_DOWN, VK_RETURN});
+  HWND oops = program.Find("oops what happend", WS_EX_TOOLWINDOW);
+  ASSERT_NE(oops, nullptr) << "the repair window did not appear";
+  ULONGLONG end = GetTickCount64() + 30000;
+  while (IsWindow(oops) && GetTickCount64() < end) Sleep(100);
+  ASSERT_FALSE(IsWindow(oops)) << "the repair did not end";
+
+  const auto defaults = DefaultFiles();
+  EXPECT_EQ(ReadBytes(dir + "Minutes.txt"), defaults[9].second);
+  EXPECT_EQ(ReadBytes(dir + "Colors\\TimeFont.txt"), defaults[0].second);
+  EXPECT_FALSE(IsWindow(timer)) << "the repair closes the countdown window";
+  HWND chooser = program.Find("Keldmark", WS_EX_APPWINDOW);
+  ASSERT_NE(chooser, nullptr);
+  std::vector<HWND> combos = Children(chooser, "ComboBox");
+  ASSERT_EQ(combos.size(), 3u);
+  EXPECT_EQ(Text(combos[0]), "Time Frames");
+  EXPECT_EQ(SendMessageA(combos[0], CB_GETCOUNT, 0, 0), 19);
+  EXPECT_TRUE(IsWindowEnabled(combos[0]));
+}
+
+}  // namespace
+}  // namespace e2e
