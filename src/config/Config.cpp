@@ -60,19 +60,119 @@ bool isReadOnly(const std::string& path) {
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0;
 }
 
-// Opens the file for writing, creating it when missing. Opening the existing file, rather than
-// creating it anew, also lets the program write over a file that someone made hidden; the
+// Opens the file for appending, creating it when missing. Opening the existing file, rather than
+// creating it anew, also lets the program add to a file that someone made hidden; the
 // attributes it has stay as they are.
-UniqueFile openForWriting(const std::string& path) {
+UniqueFile openForAppending(const std::string& path) {
   if (isReadOnly(path)) return UniqueFile(INVALID_HANDLE_VALUE);
   return UniqueFile(CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS,
                                 FILE_ATTRIBUTE_NORMAL, nullptr));
 }
 
+// The replacing writers never write into the file itself: a write cut off half-way by a crash
+// or a power cut would leave it emptied or holding a part (an emptied "alertTime.txt" silently
+// stops every alert). They write a temporary file in the same directory and then put it in the
+// file's place in one step, so the file holds either its old or its new content.
+//
+// The temporary files are named "~kw" and eight hex digits, ".tmp": nothing the program reads
+// looks like that. One left by a killed write is removed by a later write in its directory.
+constexpr std::string_view kTempPrefix = "~kw";
+constexpr std::string_view kTempSuffix = ".tmp";
+
+// A temporary file this old can belong to no write still under way: a write takes milliseconds.
+constexpr ULONGLONG kStaleTempAge = 5ULL * 60 * 10'000'000;  // five minutes, in 100 ns units
+
+std::string directoryOf(const std::string& path) {
+  const size_t slash = path.find_last_of("\\/");
+  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+ULONGLONG asTicks(const FILETIME& time) {
+  return (ULONGLONG{time.dwHighDateTime} << 32) | time.dwLowDateTime;
+}
+
+// Removes the temporary files that killed writes left in the directory.
+void sweepStaleTemps(const std::string& dir) {
+  const std::string pattern =
+      dir + std::string(kTempPrefix) + "????????" + std::string(kTempSuffix);
+  WIN32_FIND_DATAA found;
+  HANDLE search = FindFirstFileA(pattern.c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return;
+  FILETIME now;
+  GetSystemTimeAsFileTime(&now);
+  do {
+    if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) continue;
+    const ULONGLONG written = asTicks(found.ftLastWriteTime);
+    if (written > asTicks(now) || asTicks(now) - written < kStaleTempAge) continue;
+    DeleteFileA((dir + found.cFileName).c_str());
+  } while (FindNextFileA(search, &found));
+  FindClose(search);
+}
+
+// Eight hex digits that differ between processes and between calls.
+std::string tempTag() {
+  static unsigned counter = 0;
+  LARGE_INTEGER ticks{};
+  QueryPerformanceCounter(&ticks);
+  uint64_t x = (uint64_t{GetCurrentProcessId()} << 32) ^ static_cast<uint64_t>(ticks.QuadPart) ^
+               (uint64_t{++counter} * 0x9E3779B97F4A7C15ULL);
+  x ^= x >> 31;
+  x *= 0xBF58476D1CE4E5B9ULL;
+  x ^= x >> 29;
+  char tag[9];
+  static constexpr char kHex[] = "0123456789abcdef";
+  for (int i = 7; i >= 0; --i, x >>= 4) tag[i] = kHex[x & 0xF];
+  tag[8] = '\0';
+  return tag;
+}
+
+// Where a replacing write stopped.
+enum class Replaced { kDone, kNotWritten, kNotPutInPlace };
+
+// Writes the bytes, flushed to the disk, to a fresh temporary file beside the target, then moves
+// it over the target. `attributes` are the ones the new file gets.
+Replaced replaceThroughTemp(const std::string& path, std::string_view bytes, DWORD attributes) {
+  const std::string dir = directoryOf(path);
+  sweepStaleTemps(dir);
+  std::string temp;
+  HANDLE raw = INVALID_HANDLE_VALUE;
+  for (int attempt = 0; attempt < 8 && raw == INVALID_HANDLE_VALUE; ++attempt) {
+    temp = dir + std::string(kTempPrefix) + tempTag() + std::string(kTempSuffix);
+    raw = CreateFileA(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, attributes, nullptr);
+    const DWORD error = GetLastError();
+    if (raw == INVALID_HANDLE_VALUE && error != ERROR_FILE_EXISTS &&
+        error != ERROR_ALREADY_EXISTS) {
+      return Replaced::kNotWritten;
+    }
+  }
+  if (raw == INVALID_HANDLE_VALUE) return Replaced::kNotWritten;
+  bool written = false;
+  {
+    UniqueFile file(raw);
+    written = writeAll(file.get(), bytes) && FlushFileBuffers(file.get());
+  }
+  if (!written) {
+    DeleteFileA(temp.c_str());
+    return Replaced::kNotWritten;
+  }
+  // A locked target cannot be replaced either; the old file then stays as it is.
+  if (!MoveFileExA(temp.c_str(), path.c_str(),
+                   MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    DeleteFileA(temp.c_str());
+    return Replaced::kNotPutInPlace;
+  }
+  return Replaced::kDone;
+}
+
+// Replaces the file with the bytes. A file that someone made hidden is written all the same and
+// stays hidden: the new file takes over the attributes of the old one.
 bool replaceWith(const std::string& path, std::string_view bytes) {
-  UniqueFile file = openForWriting(path);
-  if (!file.valid() || !SetEndOfFile(file.get())) return false;
-  return writeAll(file.get(), bytes);
+  if (isReadOnly(path)) return false;
+  const DWORD old = GetFileAttributesA(path.c_str());
+  constexpr DWORD kKept = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE;
+  DWORD attributes = old == INVALID_FILE_ATTRIBUTES ? 0 : old & kKept;
+  if (attributes == 0) attributes = FILE_ATTRIBUTE_NORMAL;
+  return replaceThroughTemp(path, bytes, attributes) == Replaced::kDone;
 }
 
 std::string line(std::string_view text) {
@@ -118,7 +218,7 @@ bool WriteQuotedValueFile(const std::string& path, std::string_view text) {
 }
 
 bool AppendValueFile(const std::string& path, std::string_view text) {
-  UniqueFile file = openForWriting(path);
+  UniqueFile file = openForAppending(path);
   if (!file.valid()) return false;
   LARGE_INTEGER zero{};
   if (!SetFilePointerEx(file.get(), zero, nullptr, FILE_END)) return false;
@@ -130,10 +230,21 @@ bool WritePositionFile(const std::string& path, int32_t edge) {
 }
 
 bool WriteListFile(const std::string& path, std::string_view text) {
-  // The list editors delete first; a file that cannot be deleted cannot be written either.
+  // The list editors save a fresh file: a file that cannot be deleted cannot be written either,
+  // and the old file's attributes go with it. The new list is written before the old one goes,
+  // so that a crash in between never leaves the list missing; only a list that could not be
+  // written at all ends with the file deleted, as the editors expect.
   if (isReadOnly(path)) return false;
-  DeleteFileA(path.c_str());
-  return replaceWith(path, line(text));
+  switch (replaceThroughTemp(path, line(text), FILE_ATTRIBUTE_NORMAL)) {
+    case Replaced::kDone:
+      return true;
+    case Replaced::kNotWritten:
+      DeleteFileA(path.c_str());
+      return false;
+    case Replaced::kNotPutInPlace:
+      return false;
+  }
+  return false;
 }
 
 }  // namespace config
