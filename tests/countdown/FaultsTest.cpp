@@ -52,6 +52,7 @@ class Faults : public ::testing::Test {
 
   ScratchConfigDir dir;
   FakeClock clock;
+  testing_support::MsgBoxRecorder boxes;
   std::vector<std::string> played;
 };
 
@@ -80,16 +81,12 @@ TEST_F(Faults, TheDirectoryDeletedWhileCountingIsRebuiltByTheNextRepair) {
   // The next reader finds a file missing; the repair rebuilds everything.
   SendMessageA(forms.menu().hwnd(), WM_COMMAND, forms.menu().mnuReApendColors.Id(), 0);
   ASSERT_NE(forms.loaded<frmOops>(), nullptr);
+  EXPECT_EQ(boxes.texts.size(), 3u);  // the three colour files it names
   testing_support::PumpFor(2600);
   EXPECT_EQ(forms.loaded<frmOops>(), nullptr);
+  EXPECT_EQ(forms.loaded<frmTimer>(), nullptr) << "the repair closes the countdown window";
   for (const auto& f : config::ConfigDefaults) {
     const std::string name(f.name);
-    // The countdown window saves its place when the repair closes it; either that or the
-    // default stands there.
-    if (name == config::kTimerLTxt || name == config::kTimerTTxt) {
-      EXPECT_NE(dir.ReadBytes(name), "<missing>") << name;
-      continue;
-    }
     EXPECT_EQ(dir.ReadBytes(name), f.bytes()) << name;
   }
   EXPECT_TRUE(chooser.Visible());
