@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -145,6 +146,11 @@ class Program {
   }
   bool started() const { return ok_; }
   bool EndsWithin(DWORD ms) const { return WaitForSingleObject(pi_.hProcess, ms) == WAIT_OBJECT_0; }
+  DWORD ExitCode() const {
+    DWORD code = STILL_ACTIVE;
+    GetExitCodeProcess(pi_.hProcess, &code);
+    return code;
+  }
 
   // The program's top-level window with this title whose extended style has the given bit.
   HWND Find(const std::string& title, DWORD exStyleBit, DWORD waitMs = 15000) const {

@@ -1,0 +1,97 @@
+// Bad input: each configuration file in turn holds something broken. Every run must start, count,
+// stay responsive, end cleanly at Exit and change no other file.
+#include "e2e/Harness.h"
+
+namespace e2e {
+namespace {
+
+struct Bad {
+  const char* name;
+  std::string bytes;
+};
+
+std::vector<Bad> BadContents() {
+  std::string binary;
+  for (int i = 0; i < 256; ++i) binary += static_cast<char>(i * 7);
+  binary += std::string("\0\0\r\n\0x", 6);
+  return {
+      {"0 bytes", ""},
+      {"a 5 MB line", std::string(5 * 1024 * 1024, '7')},
+      {"binary with NULs", binary},
+      {"only double quotes", "\"\"\"\"\"\"\"\r\n"},
+      {"CR-only line ends", "10\r15\r20\r"},
+      {"a UTF-8 byte-order mark", "\xEF\xBB\xBF" "20\r\n"},
+      {"far off screen", "99999999\r\n"},
+      {"far off screen, negative", "-99999999\r\n"},
+      {"too many hex digits", "&HFFFFFFFFF\r\n"},
+      {"letters", "abc\r\n"},
+  };
+}
+
+std::map<std::string, std::string> Snapshot() {
+  std::map<std::string, std::string> files;
+  for (const auto& [name, bytes] : DefaultFiles()) files[name] = ReadBytes(kConfigDir + name);
+  return files;
+}
+
+class BadInput : public EndToEnd {};
+
+TEST_F(BadInput, EveryFileInTurnWithEveryKindOfBrokenContent) {
+  const auto bad = BadContents();
+  for (const auto& [file, defaultBytes] : DefaultFiles()) {
+    for (const Bad& b : bad) {
+      SCOPED_TRACE(file + " holding " + b.name);
+      LayOutConfiguration();
+      WriteBytes(kConfigDir + file, b.bytes);
+      const auto before = Snapshot();
+
+      Program program;
+      ASSERT_TRUE(program.started());
+      // The start-up check may run first (a broken verify.cfg is not empty) and take its time.
+      HWND chooser = program.Find("Keldmark", WS_EX_APPWINDOW, 30000);
+      ASSERT_NE(chooser, nullptr) << "no chooser";
+      std::vector<HWND> combos = Children(chooser, "ComboBox");
+      ASSERT_EQ(combos.size(), 3u);
+      // Start a countdown when the time-frame list still offers 15; a broken list may not.
+      LRESULT index = SendMessageA(combos[0], CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                   reinterpret_cast<LPARAM>("15"));
+      if (index >= 0) {
+        Pick(chooser, combos[0], "15");
+        HWND timer = program.Find("Keldmark", WS_EX_TOOLWINDOW, 10000);
+        if (timer) {
+          Sleep(400);
+          std::vector<HWND> labels = Children(timer, "Static");
+          ASSERT_FALSE(labels.empty());
+          std::string shown = Text(labels[0]);
+          EXPECT_TRUE(shown.size() == 5 && shown[2] == ':') << "display " << shown;
+        }
+      }
+      DWORD_PTR answer = 0;
+      EXPECT_TRUE(SendMessageTimeoutA(chooser, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, &answer))
+          << "not responding";
+
+      // Exit, as the chooser's Exit button reports its click.
+      HWND exit = nullptr;
+      for (HWND button : Children(chooser, "Button")) {
+        if (Text(button) == "Exit") exit = button;
+      }
+      ASSERT_NE(exit, nullptr);
+      PostMessageA(chooser, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(exit), BN_CLICKED),
+                   reinterpret_cast<LPARAM>(exit));
+      ASSERT_TRUE(program.EndsWithin(15000)) << "did not end";
+      EXPECT_EQ(program.ExitCode(), 0u);
+
+      // No other file changed; the countdown window saves its own place at exit.
+      const auto after = Snapshot();
+      for (const auto& [name, bytes] : before) {
+        if (name == file || name == "Positions\\TimerL.txt" || name == "Positions\\TimerT.txt") {
+          continue;
+        }
+        EXPECT_EQ(after.at(name), bytes) << name << " changed";
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace e2e
