@@ -1,0 +1,201 @@
+// The benchmark's driver, run under Wine: starts Keldmark or the floor, times the start until
+// the first window shows, or brings the program to counting and holds it there while tools/bench
+// reads its CPU time and memory from outside.
+//   bench_driver start keldmark|floor EXE        prints "STARTUP_MS <ms>"
+//   bench_driver hold keldmark|floor EXE SECONDS  prints "READY", holds, then ends the program
+#include <windows.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+const char kConfigDir[] = "C:\\Program Files\\Quorvane\\Timer\\Config\\";
+
+void WriteBytes(const std::string& path, const std::string& bytes) {
+  HANDLE h = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                         FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return;
+  DWORD wrote = 0;
+  WriteFile(h, bytes.data(), static_cast<DWORD>(bytes.size()), &wrote, nullptr);
+  CloseHandle(h);
+}
+
+// The default configuration with the start-up check off, so that the chooser opens at once:
+// the start measured is the program's own, not the check's statuses.
+void LayOutConfiguration() {
+  const std::string dir = kConfigDir;
+  CreateDirectoryA("C:\\Program Files\\Quorvane", nullptr);
+  CreateDirectoryA("C:\\Program Files\\Quorvane\\Timer", nullptr);
+  CreateDirectoryA(dir.c_str(), nullptr);
+  CreateDirectoryA((dir + "Colors").c_str(), nullptr);
+  CreateDirectoryA((dir + "Positions").c_str(), nullptr);
+  const std::string font = "\"0,0,0\"\r\n", back = "12632256\r\n";
+  WriteBytes(dir + "Colors\\TimeFont.txt", font);
+  WriteBytes(dir + "Colors\\TimeBack.txt", back);
+  WriteBytes(dir + "Colors\\TimeNFont.txt", font);
+  WriteBytes(dir + "Colors\\TimeNBack.txt", back);
+  WriteBytes(dir + "Sound.txt", "C:\\WINDOWS\\Media\\notify.wav\r\n");
+  WriteBytes(dir + "sound.cfg", "1\r\n");
+  WriteBytes(dir + "balloon.cfg", "1\r\n");
+  WriteBytes(dir + "ontop.cfg", "1\r\n");
+  WriteBytes(dir + "verify.cfg", "\r\n");
+  std::string minutes;
+  for (int m : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 21, 30, 45, 60}) {
+    minutes += std::to_string(m) + "\r\n";
+  }
+  WriteBytes(dir + "Minutes.txt", minutes);
+  WriteBytes(dir + "alertTime.txt", "20\r\n");
+  for (const char* p : {"TimerL", "TimerT", "BalloonL", "BalloonT"}) {
+    WriteBytes(dir + "Positions\\" + p + ".txt", "1000\r\n");
+  }
+  WriteBytes(dir + "ASeconds.txt", "10\r\n15\r\n20\r\n30\r\n40\r\n");
+  WriteBytes(dir + "AColors.cfg", "On\r\n");
+}
+
+struct Search {
+  DWORD pid;
+  const char* title;
+  DWORD exStyleBit;  // 0: any
+  HWND found;
+};
+
+BOOL CALLBACK Visit(HWND h, LPARAM lp) {
+  auto* s = reinterpret_cast<Search*>(lp);
+  DWORD pid = 0;
+  GetWindowThreadProcessId(h, &pid);
+  if (pid != s->pid || !IsWindowVisible(h)) return TRUE;
+  if (s->exStyleBit && !(GetWindowLongA(h, GWL_EXSTYLE) & s->exStyleBit)) return TRUE;
+  char text[256] = {};
+  GetWindowTextA(h, text, sizeof text);
+  if (lstrcmpA(text, s->title) != 0) return TRUE;
+  s->found = h;
+  return FALSE;
+}
+
+// Polls every millisecond or two: the start-up figures are a few hundred milliseconds.
+HWND WaitForWindow(DWORD pid, const char* title, DWORD exStyleBit, DWORD waitMs) {
+  const ULONGLONG end = GetTickCount64() + waitMs;
+  do {
+    Search s{pid, title, exStyleBit, nullptr};
+    EnumWindows(Visit, reinterpret_cast<LPARAM>(&s));
+    if (s.found) return s.found;
+    Sleep(1);
+  } while (GetTickCount64() < end);
+  return nullptr;
+}
+
+std::vector<HWND> Children(HWND parent, const char* cls) {
+  std::vector<HWND> out;
+  for (HWND c = GetWindow(parent, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
+    char name[64] = {};
+    GetClassNameA(c, name, sizeof name);
+    if (lstrcmpiA(name, cls) == 0) out.push_back(c);
+  }
+  return out;
+}
+
+// The alert comes at 20 seconds left in a 15-minute frame counted from midnight. A hold that
+// would span it measures the alert, not the counting: wait until it has gone by.
+void WaitOutAlert(int holdSeconds) {
+  SYSTEMTIME now;
+  GetLocalTime(&now);
+  const int left = 900 - (now.wHour * 3600 + now.wMinute * 60 + now.wSecond) % 900;
+  const int untilAlert = left - 20;
+  const int span = holdSeconds + 15;
+  if (untilAlert >= -2 && untilAlert <= span) {
+    std::fprintf(stderr, "waiting %d s for the alert to go by\n", untilAlert + 5);
+    Sleep(static_cast<DWORD>((untilAlert + 5) * 1000));
+  }
+}
+
+class Child {
+ public:
+  explicit Child(const std::string& exe) {
+    STARTUPINFOA si = {};
+    si.cb = sizeof si;
+    std::string cmd = "\"" + exe + "\"";
+    QueryPerformanceCounter(&started_);
+    ok_ = CreateProcessA(exe.c_str(), cmd.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si,
+                         &pi_);
+  }
+  ~Child() {
+    if (!ok_) return;
+    TerminateProcess(pi_.hProcess, 0);
+    WaitForSingleObject(pi_.hProcess, 10000);
+    CloseHandle(pi_.hThread);
+    CloseHandle(pi_.hProcess);
+  }
+  bool ok() const { return ok_; }
+  DWORD pid() const { return pi_.dwProcessId; }
+  double MsSinceStart() const {
+    LARGE_INTEGER now, freq;
+    QueryPerformanceCounter(&now);
+    QueryPerformanceFrequency(&freq);
+    return 1000.0 * static_cast<double>(now.QuadPart - started_.QuadPart) /
+           static_cast<double>(freq.QuadPart);
+  }
+
+ private:
+  PROCESS_INFORMATION pi_ = {};
+  LARGE_INTEGER started_ = {};
+  bool ok_ = false;
+};
+
+int Fail(const char* what) {
+  std::printf("FAILED %s\n", what);
+  std::fflush(stdout);
+  return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 4) {
+    std::fprintf(stderr, "usage: bench_driver start|hold keldmark|floor EXE [SECONDS]\n");
+    return 2;
+  }
+  const std::string mode = argv[1], kind = argv[2], exe = argv[3];
+  const bool keldmark = kind == "keldmark";
+  const int holdSeconds = argc > 4 ? std::atoi(argv[4]) : 60;
+  if (keldmark) LayOutConfiguration();
+  if (mode == "hold" && keldmark) WaitOutAlert(holdSeconds);
+
+  Child child(exe);
+  if (!child.ok()) return Fail("to start the program");
+  HWND first = keldmark ? WaitForWindow(child.pid(), "Keldmark", WS_EX_APPWINDOW, 30000)
+                        : WaitForWindow(child.pid(), "Keldmark floor", 0, 30000);
+  const double startup = child.MsSinceStart();
+  if (!first) return Fail("to see the first window");
+  if (mode == "start") {
+    std::printf("STARTUP_MS %.1f\n", startup);
+    std::fflush(stdout);
+    return 0;
+  }
+
+  if (keldmark) {
+    // A pick of "15" in the chooser's first list, as the list reports it to its window.
+    std::vector<HWND> combos = Children(first, "ComboBox");
+    if (combos.empty()) return Fail("to find the chooser's list");
+    LRESULT i = SendMessageA(combos[0], CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                             reinterpret_cast<LPARAM>("15"));
+    if (i < 0) return Fail("to find 15 in the list");
+    SendMessageA(combos[0], CB_SETCURSEL, static_cast<WPARAM>(i), 0);
+    SendMessageA(first, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(combos[0]), CBN_SELCHANGE),
+                 reinterpret_cast<LPARAM>(combos[0]));
+    if (!WaitForWindow(child.pid(), "Keldmark", WS_EX_TOOLWINDOW, 15000)) {
+      return Fail("to see the countdown window");
+    }
+  }
+  // Settle for a second, so the hold begins with the program counting, not starting.
+  Sleep(1000);
+  std::printf("READY %lu\n", child.pid());
+  std::fflush(stdout);
+  // Held a little past the measured span; tools/bench reads the figures before the end.
+  Sleep(static_cast<DWORD>(holdSeconds + 5) * 1000);
+  std::printf("DONE\n");
+  std::fflush(stdout);
+  return 0;
+}

@@ -1,0 +1,57 @@
+// The floor: one borderless window with one label that a 250 ms timer sets to the time left in a
+// 15-minute frame. Nothing less can count on screen, so Keldmark's costs are measured against it.
+#include <windows.h>
+
+#include <cstdio>
+
+namespace {
+
+constexpr UINT_PTR kTick = 1;
+HWND g_label = nullptr;
+
+// The time left in the current 15-minute frame, counted from midnight, as "mm:ss".
+void Tick() {
+  SYSTEMTIME now;
+  GetLocalTime(&now);
+  const int left = 900 - (now.wHour * 3600 + now.wMinute * 60 + now.wSecond) % 900;
+  char text[8];
+  std::snprintf(text, sizeof text, "%02d:%02d", left / 60, left % 60);
+  char shown[8] = {};
+  GetWindowTextA(g_label, shown, sizeof shown);
+  if (lstrcmpA(shown, text) != 0) SetWindowTextA(g_label, text);
+}
+
+LRESULT CALLBACK FloorProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+  switch (msg) {
+    case WM_TIMER:
+      if (wp == kTick) Tick();
+      return 0;
+    case WM_DESTROY:
+      PostQuitMessage(0);
+      return 0;
+    default:
+      return DefWindowProcA(hwnd, msg, wp, lp);
+  }
+}
+
+}  // namespace
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
+  WNDCLASSA wc = {};
+  wc.lpfnWndProc = FloorProc;
+  wc.hInstance = instance;
+  wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+  wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+  wc.lpszClassName = "KeldmarkFloor";
+  RegisterClassA(&wc);
+  HWND window = CreateWindowExA(WS_EX_TOOLWINDOW, wc.lpszClassName, "Keldmark floor", WS_POPUP, 100,
+                                100, 120, 40, nullptr, nullptr, instance, nullptr);
+  g_label = CreateWindowExA(0, "STATIC", "", WS_CHILD | WS_VISIBLE | SS_CENTER, 0, 0, 120, 40,
+                            window, nullptr, instance, nullptr);
+  Tick();
+  SetTimer(window, kTick, 250, nullptr);
+  ShowWindow(window, SW_SHOWNOACTIVATE);
+  MSG msg;
+  while (GetMessageA(&msg, nullptr, 0, 0) > 0) DispatchMessageA(&msg);
+  return 0;
+}
