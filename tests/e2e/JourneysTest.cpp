@@ -1,5 +1,7 @@
 // Journeys of the real program: an alert that really fires, the settings saved from the control
 // panel and a repair while a countdown runs, each driven only from outside.
+#include <cstdlib>
+
 #include "e2e/Harness.h"
 
 namespace e2e {
@@ -179,6 +181,91 @@ TEST_F(Journeys, FilesLostWhileCountingAreRebuiltAndTheChooserComesBackReset) {
   EXPECT_EQ(Text(combos[0]), "Time Frames");
   EXPECT_EQ(SendMessageA(combos[0], CB_GETCOUNT, 0, 0), 19);
   EXPECT_TRUE(IsWindowEnabled(combos[0]));
+}
+
+TEST_F(Journeys, AFirstStartThenAPersistentOffsetAndAFrame) {
+  RemoveTree("C:\\Program Files\\Quorvane\\");
+  Program program;
+  ASSERT_TRUE(program.started());
+  HWND chooser = program.Find("Keldmark", WS_EX_APPWINDOW, 30000);
+  ASSERT_NE(chooser, nullptr) << "the chooser did not open after the first start's check";
+  std::vector<HWND> combos = Children(chooser, "ComboBox");
+  ASSERT_EQ(combos.size(), 3u);
+  Pick(chooser, combos[1], "30");
+  EXPECT_EQ(ReadBytes(std::string(kConfigDir) + "alertTime.txt"), "30\r\n");
+  Pick(chooser, combos[0], "15");
+  HWND timer = program.Find("Keldmark", WS_EX_TOOLWINDOW);
+  ASSERT_NE(timer, nullptr);
+  std::vector<HWND> labels = Children(timer, "Static");
+  ASSERT_GE(labels.size(), 2u);
+  EXPECT_EQ(Text(labels[1]), "15 Min");
+  Sleep(600);
+  SYSTEMTIME t;
+  GetLocalTime(&t);
+  std::string shown = Text(labels[0]);
+  int left = 900 - (t.wMinute * 60 + t.wSecond) % 900;
+  int shownLeft = ((shown[0] - '0') * 10 + (shown[1] - '0')) * 60 + (shown[3] - '0') * 10 +
+                  (shown[4] - '0');
+  EXPECT_LE(std::abs(shownLeft - left), 1) << shown;
+}
+
+TEST_F(Journeys, TheIconsMenuHidesRestartsAndChangesTheFrame) {
+  Program program;
+  ASSERT_TRUE(program.started());
+  HWND timer = StartCountdown(program, "15");
+  ASSERT_NE(timer, nullptr);
+  HWND chooser = program.Find("Keldmark", WS_EX_APPWINDOW, 0);
+  EXPECT_EQ(chooser, nullptr) << "the chooser hides at the start";
+
+  PickFromIconMenu(timer, {VK_DOWN, VK_RETURN});  // Tray
+  Sleep(300);
+  EXPECT_FALSE(IsWindowVisible(timer));
+  SendMessageA(timer, WM_USER + 1, 999, WM_LBUTTONUP);
+  EXPECT_TRUE(IsWindowVisible(timer));
+
+  PickFromIconMenu(timer, {VK_DOWN, VK_DOWN, VK_RIGHT, VK_RETURN});  // Time > Refresh Time
+  Sleep(800);
+  std::vector<HWND> labels = Children(timer, "Static");
+  std::string shown = Text(labels.at(0));
+  EXPECT_TRUE(shown.size() == 5 && shown[2] == ':') << shown;
+
+  PickFromIconMenu(timer, {VK_DOWN, VK_DOWN, VK_RIGHT, VK_DOWN, VK_RETURN});  // Change Time
+  chooser = program.Find("Keldmark", WS_EX_APPWINDOW);
+  ASSERT_NE(chooser, nullptr);
+  EXPECT_NE(ChildWithText(chooser, "Button", "Cancel"), nullptr);
+  Pick(chooser, Children(chooser, "ComboBox").at(0), "30");
+  Sleep(300);
+  EXPECT_EQ(Text(labels.at(1)), "30 Min");
+  PickFromIconMenu(timer, {VK_UP, VK_RETURN});  // Exit
+  EXPECT_TRUE(program.EndsWithin(15000));
+}
+
+TEST_F(Journeys, TheMinutesEditorsSaveRefillsTheChooser) {
+  Program program;
+  ASSERT_TRUE(program.started());
+  HWND timer = StartCountdown(program, "15");
+  ASSERT_NE(timer, nullptr);
+  // Config > Minutes Array.
+  PickFromIconMenu(timer,
+                   {VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_RIGHT, VK_DOWN, VK_RETURN});
+  HWND editor = program.Find("Minutes Editor", WS_EX_TOOLWINDOW);
+  ASSERT_NE(editor, nullptr) << "the minutes editor did not open";
+  std::vector<HWND> boxes = Children(editor, "Edit");
+  ASSERT_EQ(boxes.size(), 1u);
+  SendMessageA(boxes[0], WM_SETTEXT, 0, reinterpret_cast<LPARAM>("5\r\n90"));
+  HWND save = ChildWithText(editor, "Button", "Save Me");
+  ASSERT_NE(save, nullptr);
+  SendMessageA(save, BM_CLICK, 0, 0);
+  EXPECT_EQ(ReadBytes(std::string(kConfigDir) + "Minutes.txt"), "5\r\n90\r\n");
+
+  PickFromIconMenu(timer, {VK_DOWN, VK_DOWN, VK_RIGHT, VK_DOWN, VK_RETURN});  // Change Time
+  HWND chooser = program.Find("Keldmark", WS_EX_APPWINDOW);
+  ASSERT_NE(chooser, nullptr);
+  HWND frames = Children(chooser, "ComboBox").at(0);
+  ASSERT_EQ(SendMessageA(frames, CB_GETCOUNT, 0, 0), 2);
+  Pick(chooser, frames, "90");
+  Sleep(300);
+  EXPECT_EQ(Text(Children(timer, "Static").at(1)), "90 Min");
 }
 
 }  // namespace
