@@ -27,6 +27,7 @@
 #include "startup/frmOops.h"
 #include "startup/frmSplash.h"
 #include "support/TestSupport.h"
+#include "support/WindowWatch.h"
 #include "toolkit/Handles.h"
 #include "toolkit/Menu.h"
 #include "toolkit/Twips.h"
@@ -34,6 +35,16 @@
 #include "tray/frmMenu.h"
 
 namespace {
+
+using testing_support::ClassOf;
+using testing_support::FormWatch;
+using testing_support::EndTheMenu;
+using testing_support::EndTheDrag;
+using testing_support::WatchCaptionPresses;
+using testing_support::g_created;
+using testing_support::g_destroyed;
+using testing_support::g_dragged;
+using testing_support::g_captionPresses;
 
 using testing_support::FakeClock;
 using testing_support::ScratchConfigDir;
@@ -49,11 +60,6 @@ std::vector<std::string> EntriesOf(const toolkit::ComboBox& list) {
   return out;
 }
 
-std::string ClassOf(HWND h) {
-  char cls[64] = {};
-  GetClassNameA(h, cls, sizeof cls);
-  return cls;
-}
 
 std::string CaptionOf(HWND h) {
   char text[256] = {};
@@ -78,32 +84,6 @@ bool IsTopmost(const toolkit::Form& f) {
   return (GetWindowLongA(f.hwnd(), GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
 }
 
-// Windows of the program made and destroyed while the hook is in: an exit must make none, and
-// the order of the destroyed ones is the order of the unloads.
-std::vector<HWND> g_created;
-std::vector<HWND> g_destroyed;
-LRESULT CALLBACK WatchForms(int code, WPARAM wp, LPARAM lp) {
-  HWND h = reinterpret_cast<HWND>(wp);
-  if (code == HCBT_CREATEWND) {
-    const auto* create = reinterpret_cast<const CBT_CREATEWNDA*>(lp);
-    if (!create->lpcs->hwndParent && ClassOf(h) == "KeldmarkForm") g_created.push_back(h);
-  } else if (code == HCBT_DESTROYWND && ClassOf(h) == "KeldmarkForm") {
-    g_destroyed.push_back(h);
-  }
-  return CallNextHookEx(nullptr, code, wp, lp);
-}
-class FormWatch {
- public:
-  FormWatch() {
-    g_created.clear();
-    g_destroyed.clear();
-    hook_ = SetWindowsHookExA(WH_CBT, &WatchForms, nullptr, GetCurrentThreadId());
-  }
-  ~FormWatch() { UnhookWindowsHookEx(hook_); }
-
- private:
-  HHOOK hook_;
-};
 
 class Chooser : public ::testing::Test {
  protected:
@@ -670,27 +650,8 @@ TEST_F(Chooser, NormalPutsTheChooserAmongNormalWindowsWithTheMarksAndOnTopLeaves
 
 // ---- The labels' mouse ----
 
-void CALLBACK EndTheMenu(HWND, UINT, UINT_PTR id, DWORD) {
-  KillTimer(nullptr, id);
-  EndMenu();
-}
 
-// The drag's move loop runs until the left button comes up; with no real mouse behind the test,
-// a timer lets it up.
-HWND g_dragged = nullptr;
-void CALLBACK EndTheDrag(HWND, UINT, UINT_PTR id, DWORD) {
-  KillTimer(nullptr, id);
-  PostMessageA(g_dragged, WM_LBUTTONUP, 0, 0);
-}
 
-std::vector<HWND> g_captionPresses;
-LRESULT CALLBACK WatchCaptionPresses(int code, WPARAM wp, LPARAM lp) {
-  const auto* msg = reinterpret_cast<const CWPSTRUCT*>(lp);
-  if (code == HC_ACTION && msg->message == WM_NCLBUTTONDOWN && msg->wParam == HTCAPTION) {
-    g_captionPresses.push_back(msg->hwnd);
-  }
-  return CallNextHookEx(nullptr, code, wp, lp);
-}
 
 TEST_F(Chooser, EveryLabelDragsTheWindowAndARightPressOpensTheMenu) {
   frmStart& s = Open();

@@ -11,12 +11,19 @@
 #include "countdown/frmTimer.h"
 #include "startup/frmOops.h"
 #include "support/TestSupport.h"
+#include "support/WindowWatch.h"
 #include "toolkit/Menu.h"
 #include "toolkit/Twips.h"
 #include "tray/Module2.h"
 #include "tray/frmMenu.h"
 
 namespace {
+
+using testing_support::EndTheMenu;
+using testing_support::EndTheDrag;
+using testing_support::WatchCaptionPresses;
+using testing_support::g_dragged;
+using testing_support::g_captionPresses;
 
 using testing_support::FakeClock;
 using testing_support::MsgBoxRecorder;
@@ -364,28 +371,8 @@ TEST_F(ColourCommands, EitherCommandLoadsTheCountdownWindowUnseenFirst) {
 
 // ---- The labels' mouse ----
 
-void CALLBACK EndTheMenu(HWND, UINT, UINT_PTR id, DWORD) {
-  KillTimer(nullptr, id);
-  EndMenu();
-}
 
-// The drag's move loop runs until the left button comes up; with no real mouse behind the test,
-// a timer lets it up.
-HWND g_dragged = nullptr;
-void CALLBACK EndTheDrag(HWND, UINT, UINT_PTR id, DWORD) {
-  KillTimer(nullptr, id);
-  PostMessageA(g_dragged, WM_LBUTTONUP, 0, 0);
-}
 
-// Records the caption presses that start a window drag.
-std::vector<HWND> g_captionPresses;
-LRESULT CALLBACK WatchCaptionPresses(int code, WPARAM wp, LPARAM lp) {
-  const auto* msg = reinterpret_cast<const CWPSTRUCT*>(lp);
-  if (code == HC_ACTION && msg->message == WM_NCLBUTTONDOWN && msg->wParam == HTCAPTION) {
-    g_captionPresses.push_back(msg->hwnd);
-  }
-  return CallNextHookEx(nullptr, code, wp, lp);
-}
 
 TEST_F(TimerWindow, APressOnALabelDragsTheWindowAndARightPressPopsUpTheMenu) {
   frmTimer& t = forms.get<frmTimer>();

@@ -27,11 +27,16 @@
 #include "startup/frmOops.h"
 #include "startup/frmSplash.h"
 #include "support/TestSupport.h"
+#include "support/WindowWatch.h"
 #include "toolkit/Handles.h"
 #include "toolkit/Twips.h"
 #include "tray/frmMenu.h"
 
 namespace {
+
+using testing_support::FormWatch;
+using testing_support::g_created;
+using testing_support::g_destroyed;
 
 using testing_support::FakeClock;
 using testing_support::PumpFor;
@@ -49,39 +54,7 @@ class InterruptingClock : public FakeClock {
   }
 };
 
-std::string ClassOf(HWND h) {
-  char cls[64] = {};
-  GetClassNameA(h, cls, sizeof cls);
-  return cls;
-}
 
-// The program's windows made and destroyed while the watch is in, in order.
-std::vector<HWND> g_created;
-std::vector<HWND> g_destroyed;
-LRESULT CALLBACK WatchForms(int code, WPARAM wp, LPARAM lp) {
-  HWND h = reinterpret_cast<HWND>(wp);
-  if (code == HCBT_CREATEWND) {
-    const auto* create = reinterpret_cast<const CBT_CREATEWNDA*>(lp);
-    if (!create->lpcs->hwndParent && ClassOf(h) == "KeldmarkForm") g_created.push_back(h);
-  } else if (code == HCBT_DESTROYWND && ClassOf(h) == "KeldmarkForm") {
-    g_destroyed.push_back(h);
-  }
-  return CallNextHookEx(nullptr, code, wp, lp);
-}
-class FormWatch {
- public:
-  FormWatch() {
-    g_created.clear();
-    g_destroyed.clear();
-    hook_ = SetWindowsHookExA(WH_CBT, &WatchForms, nullptr, GetCurrentThreadId());
-  }
-  ~FormWatch() { UnhookWindowsHookEx(hook_); }
-  FormWatch(const FormWatch&) = delete;
-  FormWatch& operator=(const FormWatch&) = delete;
-
- private:
-  HHOOK hook_;
-};
 
 // Every text a window is given while the recorder is in.
 HWND g_watched = nullptr;
