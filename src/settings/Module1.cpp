@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "toolkit/Events.h"
+#include "toolkit/SystemLibrary.h"
 
 namespace {
 
@@ -12,8 +13,16 @@ DialogErrorSource g_dialogError;
 OpenFileDialog g_openFileDialog;
 ColorDialog g_colorDialog;
 
-// The code of the last failed dialog; 0 when the user cancelled.
-DWORD DialogError() { return g_dialogError ? g_dialogError() : CommDlgExtendedError(); }
+// comdlg32 is loaded when a dialog is first wanted, not at start.
+constexpr char kDialogs[] = "comdlg32.dll";
+
+// The code of the last failed dialog; 0 when the user cancelled. Without comdlg32 no dialog
+// could start, and that is what the code says.
+DWORD DialogError() {
+  if (g_dialogError) return g_dialogError();
+  auto lastError = toolkit::SystemFunction<DWORD(WINAPI*)()>(kDialogs, "CommDlgExtendedError");
+  return lastError ? lastError() : CDERR_INITIALIZATION;
+}
 
 // A cancel is no error; anything else is worth a word to the user, whose dialog just did not
 // come up or did not take the file.
@@ -33,7 +42,10 @@ constexpr char kWavFilter[] = "wav Files\0*.wav\0";
 constexpr DWORD kPathChars = 255;
 constexpr char kOpenTitle[] = "Select Image";
 
-BOOL RealOpenFileDialog(OPENFILENAMEA& ofn) { return GetOpenFileNameA(&ofn); }
+BOOL RealOpenFileDialog(OPENFILENAMEA& ofn) {
+  auto open = toolkit::SystemFunction<BOOL(WINAPI*)(OPENFILENAMEA*)>(kDialogs, "GetOpenFileNameA");
+  return open ? open(&ofn) : FALSE;
+}
 
 // ---- Colour dialog ----
 
@@ -41,7 +53,10 @@ static_assert(sizeof(CHOOSECOLORA) == kChooseColorSize, "the colour record is ni
 
 constexpr size_t kCustomColors = 16;
 
-BOOL RealColorDialog(CHOOSECOLORA& cc) { return ChooseColorA(&cc); }
+BOOL RealColorDialog(CHOOSECOLORA& cc) {
+  auto choose = toolkit::SystemFunction<BOOL(WINAPI*)(CHOOSECOLORA*)>(kDialogs, "ChooseColorA");
+  return choose ? choose(&cc) : FALSE;
+}
 
 }  // namespace
 

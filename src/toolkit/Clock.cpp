@@ -3,6 +3,8 @@
 
 #include <mmsystem.h>
 
+#include "toolkit/SystemLibrary.h"
+
 namespace toolkit {
 namespace {
 
@@ -13,7 +15,12 @@ class RealClock final : public Clock {
     GetLocalTime(&t);
     return t;
   }
-  DWORD Milliseconds() override { return timeGetTime(); }
+  // From winmm, loaded when first asked: only the splash's animation reads this clock. Without
+  // winmm the tick count is the same milliseconds since the system started.
+  DWORD Milliseconds() override {
+    static const auto read = SystemFunction<DWORD(WINAPI*)()>("winmm.dll", "timeGetTime");
+    return read ? read() : GetTickCount();
+  }
   uint64_t MonotonicMs() override { return GetTickCount64(); }
   void Sleep(DWORD ms) override { ::Sleep(ms); }
 };
