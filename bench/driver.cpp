@@ -2,7 +2,8 @@
 // the first window shows, or brings the program to counting and holds it there while tools/bench
 // reads its CPU time and memory from outside.
 //   bench_driver start keldmark|floor EXE        prints "STARTUP_MS <ms>"
-//   bench_driver hold keldmark|floor EXE SECONDS  prints "READY", holds, then ends the program
+//   bench_driver hold keldmark|floor|floor-active EXE SECONDS
+//                                                 prints "READY", holds, then ends the program
 #include <windows.h>
 
 #include <cstdio>
@@ -113,10 +114,11 @@ void WaitOutAlert(int holdSeconds) {
 
 class Child {
  public:
-  explicit Child(const std::string& exe) {
+  Child(const std::string& exe, const std::string& arguments) {
     STARTUPINFOA si = {};
     si.cb = sizeof si;
     std::string cmd = "\"" + exe + "\"";
+    if (!arguments.empty()) cmd += " " + arguments;
     QueryPerformanceCounter(&started_);
     ok_ = CreateProcessA(exe.c_str(), cmd.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si,
                          &pi_);
@@ -154,7 +156,8 @@ int Fail(const char* what) {
 
 int main(int argc, char** argv) {
   if (argc < 4) {
-    std::fprintf(stderr, "usage: bench_driver start|hold keldmark|floor EXE [SECONDS]\n");
+    std::fprintf(stderr,
+                 "usage: bench_driver start|hold keldmark|floor|floor-active EXE [SECONDS]\n");
     return 2;
   }
   const std::string mode = argv[1], kind = argv[2], exe = argv[3];
@@ -163,7 +166,7 @@ int main(int argc, char** argv) {
   if (keldmark) LayOutConfiguration();
   if (mode == "hold" && keldmark) WaitOutAlert(holdSeconds);
 
-  Child child(exe);
+  Child child(exe, kind == "floor-active" ? "activate" : "");
   if (!child.ok()) return Fail("to start the program");
   HWND first = keldmark ? WaitForWindow(child.pid(), "Keldmark", WS_EX_APPWINDOW, 30000)
                         : WaitForWindow(child.pid(), "Keldmark floor", 0, 30000);

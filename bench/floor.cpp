@@ -36,7 +36,10 @@ LRESULT CALLBACK FloorProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
 
 }  // namespace
 
-int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
+// "keldmark_floor activate" shows the window active, as a window the user works in is: under
+// Wine that alone brings in the input method and COM with it, a cost the plain floor never pays.
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int) {
+  const bool activate = lstrcmpiA(commandLine, "activate") == 0;
   WNDCLASSA wc = {};
   wc.lpfnWndProc = FloorProc;
   wc.hInstance = instance;
@@ -50,7 +53,12 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
                             window, nullptr, instance, nullptr);
   Tick();
   SetTimer(window, kTick, 250, nullptr);
-  ShowWindow(window, SW_SHOWNOACTIVATE);
+  if (activate) {
+    ShowWindow(window, SW_SHOW);
+    SetForegroundWindow(window);
+  } else {
+    ShowWindow(window, SW_SHOWNOACTIVATE);
+  }
   MSG msg;
   while (GetMessageA(&msg, nullptr, 0, 0) > 0) DispatchMessageA(&msg);
   return 0;
