@@ -4,7 +4,7 @@
 
 #include "app/Forms.h"
 #include "startup/frmLoad.h"
-#include "toolkit/Form.h"
+#include "toolkit/Events.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   forms.load();
@@ -12,11 +12,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   while (forms.AnyLoaded()) {
     int got = GetMessageA(&msg, nullptr, 0, 0);
     if (got <= 0) break;
-    HWND root = msg.hwnd ? GetAncestor(msg.hwnd, GA_ROOT) : nullptr;
-    if (!(root && toolkit::Form::FromHwnd(root) && IsDialogMessageA(root, &msg))) {
-      TranslateMessage(&msg);
-      DispatchMessageA(&msg);
-    }
+    toolkit::Dispatch(msg);
     // Back at the top: windows unloaded by that message can be freed now.
     forms.Collect();
   }

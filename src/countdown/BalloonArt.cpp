@@ -2,6 +2,8 @@
 // the balloon body and its tail with GDI.
 #include "countdown/BalloonArt.h"
 
+#include "toolkit/Dib.h"
+
 namespace countdown {
 namespace {
 
@@ -18,30 +20,17 @@ constexpr COLORREF kSkyTop = RGB(218, 230, 242);
 constexpr COLORREF kSkyBottom = RGB(126, 150, 178);
 constexpr COLORREF kEdge = RGB(98, 118, 142);
 
-int Blend(int from, int to, int step, int steps) { return from + (to - from) * step / steps; }
-
 }  // namespace
 
 toolkit::UniqueBitmap MakeBalloonPicture() {
-  BITMAPINFO bi = {};
-  bi.bmiHeader.biSize = sizeof bi.bmiHeader;
-  bi.bmiHeader.biWidth = kBalloonPictureWidth;
-  bi.bmiHeader.biHeight = -kBalloonPictureHeight;  // top-down rows
-  bi.bmiHeader.biPlanes = 1;
-  bi.bmiHeader.biBitCount = 32;
-  bi.bmiHeader.biCompression = BI_RGB;
-  void* bits = nullptr;
-  toolkit::UniqueBitmap picture(CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, &bits, nullptr, 0));
-  if (!picture || !bits) return toolkit::UniqueBitmap();
+  DWORD* px = nullptr;
+  toolkit::UniqueBitmap picture = toolkit::MakeDib(kBalloonPictureWidth, kBalloonPictureHeight, px);
+  if (!picture) return picture;
 
   // The sky: one colour per row, light at the top and deeper towards the bottom.
-  auto* px = static_cast<DWORD*>(bits);
   for (int y = 0; y < kBalloonPictureHeight; ++y) {
-    int r = Blend(GetRValue(kSkyTop), GetRValue(kSkyBottom), y, kBalloonPictureHeight - 1);
-    int g = Blend(GetGValue(kSkyTop), GetGValue(kSkyBottom), y, kBalloonPictureHeight - 1);
-    int b = Blend(GetBValue(kSkyTop), GetBValue(kSkyBottom), y, kBalloonPictureHeight - 1);
-    DWORD value =
-        (static_cast<DWORD>(r) << 16) | (static_cast<DWORD>(g) << 8) | static_cast<DWORD>(b);
+    const DWORD value =
+        toolkit::Pixel(toolkit::BlendColor(kSkyTop, kSkyBottom, y, kBalloonPictureHeight - 1));
     DWORD* row = px + static_cast<size_t>(y) * kBalloonPictureWidth;
     for (int x = 0; x < kBalloonPictureWidth; ++x) row[x] = value;
   }
@@ -50,8 +39,8 @@ toolkit::UniqueBitmap MakeBalloonPicture() {
   if (!dc) return picture;
   HGDIOBJ oldBitmap = SelectObject(dc, picture.get());
   toolkit::UniqueBrush slate(CreateSolidBrush(kBalloonSlate));
-  toolkit::UniqueHandle<HPEN, toolkit::GdiDeleter> edge(CreatePen(PS_SOLID, 1, kEdge));
-  toolkit::UniqueHandle<HPEN, toolkit::GdiDeleter> plain(CreatePen(PS_SOLID, 1, kBalloonSlate));
+  toolkit::UniquePen edge(CreatePen(PS_SOLID, 1, kEdge));
+  toolkit::UniquePen plain(CreatePen(PS_SOLID, 1, kBalloonSlate));
   HGDIOBJ oldBrush = SelectObject(dc, slate.get());
   HGDIOBJ oldPen = SelectObject(dc, edge.get());
 

@@ -25,6 +25,7 @@
 #include "tray/Module2.h"
 #include "tray/frmMenu.h"
 #include "ui/WindowOps.h"
+#include "ui/FlatButton.h"
 
 namespace {
 
@@ -32,12 +33,9 @@ constexpr COLORREF kFaceColor = 0x00E0E0E0;
 constexpr COLORREF kTitleBack = 0x00C0C0C0;
 constexpr COLORREF kBandBack = 0x00808080;
 constexpr COLORREF kListText = 0x00404040;
-constexpr COLORREF kButtonBack = 0x00FFFFFF;
 
 constexpr char kFramesText[] = "Time Frames";
 constexpr char kSecondsText[] = "Seconds Remain";
-
-void CallForRepair() { forms.get<frmOops>().Show(); }
 
 // Adds every line of a list file to each list, in file order. A missing file leaves the lists as
 // they are and calls for the repair, which comes back here through Reset.
@@ -72,11 +70,7 @@ void SetUpList(toolkit::ComboBox& list, int top, const char* text, const char* t
 }
 
 void SetUpButton(toolkit::CommandButton& button, int left, int width, const char* caption) {
-  button.SetBounds(left, 2040, width, 255);
-  button.SetCaption(caption);
-  button.SetGraphical(true);
-  button.SetBackColor(kButtonBack);
-  button.SetFont({"Arial", 8.25});
+  ui::SetUpFlatButton(button, caption, left, 2040, width, 255);
 }
 
 }  // namespace

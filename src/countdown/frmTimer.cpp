@@ -38,16 +38,6 @@ constexpr std::array<ColorFile, 4> kColorFiles = {{
     {config::kTimeNBackTxt, nullptr},
 }};
 
-void CallForRepair() { forms.get<frmOops>().Show(); }
-
-// A value file that must exist: a missing one calls for the repair and reads as empty.
-std::string ReadRequired(std::string_view name) {
-  const std::string path = config::Path(name);
-  if (config::FileExists(path)) return config::ReadLastField(path);
-  CallForRepair();
-  return {};
-}
-
 // The four colour texts, each missing file calling for the repair (after its message, for "Re
 // Apend"). All four empty calls for it once more and gives nothing: the colours then stay.
 std::optional<std::array<std::string, 4>> ReadColorTexts(bool announceMissing) {
@@ -238,7 +228,7 @@ void frmTimer::tmrDisplayTime_Timer() {
   Command3();
 }
 
-// The notification-area icon comes with the tray work.
+// Adds the notification-area icon.
 void frmTimer::ShellAdd() { ShellTrayAdd(); }
 
 // ---- The Functions menu's colour commands ----

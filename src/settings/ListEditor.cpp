@@ -7,12 +7,12 @@
 #include "config/Config.h"
 #include "countdown/frmStart.h"
 #include "startup/frmOops.h"
+#include "ui/FlatButton.h"
 
 namespace {
 
 constexpr COLORREF kFaceColor = 0x00E0E0E0;
 constexpr COLORREF kTextColor = 0x00404040;
-constexpr COLORREF kButtonBack = 0x00FFFFFF;
 
 }  // namespace
 
@@ -32,11 +32,7 @@ ListEditor::ListEditor(const ListEditorDesign& design)
   Text1.SetBackColor(kFaceColor);
   Text1.SetForeColor(kTextColor);
 
-  Command1.SetCaption("Save Me");
-  Command1.SetBounds(0, 2880, design.saveWidth, 255);
-  Command1.SetGraphical(true);
-  Command1.SetBackColor(kButtonBack);
-  Command1.SetFont(toolkit::Font{"Arial", 8.25});
+  ui::SetUpFlatButton(Command1, "Save Me", 0, 2880, design.saveWidth, 255);
   Command1.Click = [this] { Command1_Click(); };
 }
 
@@ -48,7 +44,7 @@ void ListEditor::Load_Click() {
   const std::string path = FilePath();
   if (!config::FileExists(path)) {
     Text1.SetText(missingText_);
-    forms.get<frmOops>().Show();
+    CallForRepair();
     // Still inside our own load: the editor goes before it was ever seen.
     Unload();
     return;
@@ -66,7 +62,7 @@ void ListEditor::Command1_Click() {
   // The delete worked and the write did not: the list is gone, and only the repair brings the
   // default one back.
   if (!config::FileExists(path)) {
-    forms.get<frmOops>().Show();
+    CallForRepair();
     Unload();
     return;
   }

@@ -21,6 +21,7 @@
 #include "startup/frmOops.h"
 #include "tray/Module2.h"
 #include "tray/frmMenu.h"
+#include "ui/FlatButton.h"
 
 namespace {
 
@@ -28,13 +29,10 @@ constexpr COLORREF kFaceColor = 0x00C0C0C0;
 constexpr COLORREF kBandBack = 0x00808080;
 constexpr COLORREF kBandText = 0x00E0E0E0;
 constexpr COLORREF kRowText = 0x00404040;
-constexpr COLORREF kButtonBack = 0x00FFFFFF;
 
 constexpr int kWidth = 3165;
 // The colour boxes take the text bare: Ok adds the quotes.
 constexpr char kColorTip[] = "Enter decimal or HEX Values without \"\"";
-
-void CallForRepair() { forms.get<frmOops>().Show(); }
 
 // What the loader finds in the files, in the order it reads them.
 struct Stored {
@@ -83,16 +81,6 @@ void SetUpBand(toolkit::Label& label, const char* caption, int top, int height) 
   label.SetForeColor(kBandText);
   label.SetFont({"Arial", 12, true});
   label.SetAlignment(toolkit::Alignment::Center);
-}
-
-void SetUpButton(toolkit::CommandButton& b, const char* caption, int left, int top, int width,
-                 int height) {
-  b.SetCaption(caption);
-  b.SetBounds(left, top, width, height);
-  // The flat white buttons of the settings windows.
-  b.SetGraphical(true);
-  b.SetBackColor(kButtonBack);
-  b.SetFont({"Arial", 8.25});
 }
 
 void SetUpCheck(toolkit::CheckBox& box, int top) {
@@ -200,21 +188,21 @@ frmControlP::frmControlP() {
   Text11.SetBounds(1740, 3960, 420, 285);
   SetUpLabel(lblInSeconds, "In Seconds", 2220, 3990, 900);
   SetUpLabel(lblMinutesEditor, "Minutes Editor", 60, 4320, 1575);
-  SetUpButton(MinE, "Open", 1740, 4320, 735, 255);
+  ui::SetUpFlatButton(MinE, "Open", 1740, 4320, 735, 255);
   SetUpLabel(lblSecondsEditor, "Seconds Editor", 60, 4680, 1575);
-  SetUpButton(Command4, "Open", 1740, 4680, 735, 255);
+  ui::SetUpFlatButton(Command4, "Open", 1740, 4680, 735, 255);
   // A shorter row: the path box follows it closely.
   SetUpLabel(lblSoundFile, "Sound File Location", 60, 5040, 1575, 225);
-  SetUpButton(find, "Find", 1740, 5040, 615, 225);
-  SetUpButton(Command5, "Open", 2415, 5040, 615, 225);
+  ui::SetUpFlatButton(find, "Find", 1740, 5040, 615, 225);
+  ui::SetUpFlatButton(Command5, "Open", 2415, 5040, 615, 225);
   Text9.SetBounds(0, 5280, kWidth, 285);
   Text9.SetText(std::string(config::DefaultSoundFile));
   Text9.SetToolTipText("Directory path of .wav file");
 
-  SetUpButton(Command1, "Ok", 120, 5760, 735, 255);
-  SetUpButton(cmdRef, "Refresh", 1215, 5760, 735, 255);
+  ui::SetUpFlatButton(Command1, "Ok", 120, 5760, 735, 255);
+  ui::SetUpFlatButton(cmdRef, "Refresh", 1215, 5760, 735, 255);
   cmdRef.SetToolTipText("Refresh content");
-  SetUpButton(Command2, "Cancel", 2310, 5760, 735, 255);
+  ui::SetUpFlatButton(Command2, "Cancel", 2310, 5760, 735, 255);
 
   Command1.Click = [this] { Command1_Click(); };
   Command2.Click = [this] { Command2_Click(); };
@@ -266,14 +254,7 @@ void frmControlP::Check() {
     // empty and the repair rebuilds it.
     CallForRepair();
   } else {
-    for (const auto& [name, field] : kFillOrder) {
-      const std::string path = config::Path(name);
-      if (config::FileExists(path)) {
-        v.*field = config::ReadLastField(path);
-      } else {
-        CallForRepair();
-      }
-    }
+    for (const auto& [name, field] : kFillOrder) v.*field = ReadRequired(name);
   }
 
   // Nothing at all in the colours and the sound: the boxes keep what they show rather than go

@@ -8,20 +8,7 @@
 #include "countdown/frmTimer.h"
 #include "settings/Module1.h"
 #include "startup/frmOops.h"
-
-namespace {
-
-void SetUpButton(toolkit::CommandButton& b, const char* caption, int left, int top, int width,
-                 int height) {
-  b.SetCaption(caption);
-  b.SetBounds(left, top, width, height);
-  // The flat white buttons of the settings windows.
-  b.SetGraphical(true);
-  b.SetBackColor(0x00FFFFFF);
-  b.SetFont(toolkit::Font{"Arial", 8.25});
-}
-
-}  // namespace
+#include "ui/FlatButton.h"
 
 frmSound::frmSound() {
   caption_ = "Find Sound File";
@@ -34,14 +21,14 @@ frmSound::frmSound() {
   SetDesignBounds(0, 0, 2550, 1035);
   backColor_ = 0x00E0E0E0;
 
-  SetUpButton(Test, "Test", 120, 50, 495, 255);
-  SetUpButton(find, "Find", 900, 50, 615, 255);
-  SetUpButton(Reset, "Reset", 1800, 50, 615, 255);
+  ui::SetUpFlatButton(Test, "Test", 120, 50, 495, 255);
+  ui::SetUpFlatButton(find, "Find", 900, 50, 615, 255);
+  ui::SetUpFlatButton(Reset, "Reset", 1800, 50, 615, 255);
   Text1.SetBounds(0, 360, 2535, 285);
   Text1.SetBackColor(0x00808080);
   Text1.SetForeColor(0x00E0E0E0);
-  SetUpButton(Ok, "Ok", 600, 720, 375, 255);
-  SetUpButton(Cancel, "Cancel", 1440, 720, 615, 255);
+  ui::SetUpFlatButton(Ok, "Ok", 600, 720, 375, 255);
+  ui::SetUpFlatButton(Cancel, "Cancel", 1440, 720, 615, 255);
 
   Test.Click = [this] { Test_Click(); };
   find.Click = [this] { find_Click(); };
@@ -53,13 +40,7 @@ frmSound::frmSound() {
 void frmSound::Form_Load() { Fill(); }
 
 void frmSound::Fill() {
-  const std::string file = config::Path(config::kSoundTxt);
-  std::string value;
-  if (config::FileExists(file)) {
-    value = config::ReadLastField(file);
-  } else {
-    forms.get<frmOops>().Show();
-  }
+  const std::string value = ReadRequired(config::kSoundTxt);
   // An empty Sound.txt still leaves the alert something to play.
   Text1.SetText(value.empty() ? std::string(config::DefaultSoundFile) : value);
 }

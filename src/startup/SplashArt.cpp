@@ -7,11 +7,15 @@
 #include <string>
 
 #include "toolkit/AppInfo.h"
+#include "toolkit/Dib.h"
 
 namespace startup {
 namespace {
 
-using Pen = toolkit::UniqueHandle<HPEN, toolkit::GdiDeleter>;
+using toolkit::BlendColor;
+using toolkit::MakeDib;
+using toolkit::Pixel;
+using toolkit::UniquePen;
 
 constexpr COLORREF kRing = RGB(198, 208, 222);
 constexpr COLORREF kFace = RGB(34, 44, 58);
@@ -20,37 +24,6 @@ constexpr COLORREF kTick = RGB(150, 166, 186);
 constexpr COLORREF kHand = RGB(244, 246, 250);
 constexpr COLORREF kTitle = RGB(236, 240, 246);
 constexpr COLORREF kSubtitle = RGB(160, 178, 200);
-
-int Blend(int from, int to, int step, int steps) {
-  return steps <= 0 ? from : from + (to - from) * step / steps;
-}
-
-COLORREF BlendColor(COLORREF from, COLORREF to, int step, int steps) {
-  return RGB(Blend(GetRValue(from), GetRValue(to), step, steps),
-             Blend(GetGValue(from), GetGValue(to), step, steps),
-             Blend(GetBValue(from), GetBValue(to), step, steps));
-}
-
-// A DIB pixel (0x00RRGGBB) from a COLORREF (0x00BBGGRR).
-DWORD Pixel(COLORREF c) {
-  return (static_cast<DWORD>(GetRValue(c)) << 16) | (static_cast<DWORD>(GetGValue(c)) << 8) |
-         GetBValue(c);
-}
-
-toolkit::UniqueBitmap MakeDib(int width, int height, DWORD*& pixels) {
-  BITMAPINFO bi = {};
-  bi.bmiHeader.biSize = sizeof bi.bmiHeader;
-  bi.bmiHeader.biWidth = width;
-  bi.bmiHeader.biHeight = -height;  // top-down rows
-  bi.bmiHeader.biPlanes = 1;
-  bi.bmiHeader.biBitCount = 32;
-  bi.bmiHeader.biCompression = BI_RGB;
-  void* bits = nullptr;
-  toolkit::UniqueBitmap dib(CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, &bits, nullptr, 0));
-  pixels = static_cast<DWORD*>(bits);
-  if (!dib || !pixels) return toolkit::UniqueBitmap();
-  return dib;
-}
 
 // A bevelled strip: light top row, a gradient from body to shadow, a dark bottom row, and the
 // two ends one step darker than the row they end.
@@ -96,10 +69,10 @@ void Dial(HDC dc, int cx, int cy, int r) {
   toolkit::UniqueBrush face(CreateSolidBrush(kFace));
   toolkit::UniqueBrush ring(CreateSolidBrush(kRing));
   toolkit::UniqueBrush wedge(CreateSolidBrush(kWedge));
-  Pen ringPen(CreatePen(PS_SOLID, std::max(2, r / 18), kRing));
-  Pen none(CreatePen(PS_NULL, 0, 0));
-  Pen tick(CreatePen(PS_SOLID, std::max(1, r / 30), kTick));
-  Pen hand(CreatePen(PS_SOLID, std::max(2, r / 16), kHand));
+  UniquePen ringPen(CreatePen(PS_SOLID, std::max(2, r / 18), kRing));
+  UniquePen none(CreatePen(PS_NULL, 0, 0));
+  UniquePen tick(CreatePen(PS_SOLID, std::max(1, r / 30), kTick));
+  UniquePen hand(CreatePen(PS_SOLID, std::max(2, r / 16), kHand));
   HGDIOBJ oldPen = SelectObject(dc, none.get());
   HGDIOBJ oldBrush = SelectObject(dc, ring.get());
 

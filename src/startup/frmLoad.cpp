@@ -17,15 +17,14 @@ frmLoad::frmLoad() {
   SetDesignBounds(0, 0, 1500, 1500);
 }
 
+bool startup::StartUpCheckOn() {
+  if (!config::DirectoryExists(config::Dir())) return true;
+  const std::string verify = config::Path(config::kVerifyCfg);
+  return !config::FileExists(verify) || !config::ReadLastField(verify).empty();
+}
+
 void frmLoad::Form_Load() {
-  // Only an empty value switches the check off; a missing directory or file, or any text at
-  // all ("0" too), means the check runs and creates whatever is missing.
-  bool check = true;
-  if (config::DirectoryExists(config::Dir())) {
-    const std::string verify = config::Path(config::kVerifyCfg);
-    if (config::FileExists(verify)) check = !config::ReadLastField(verify).empty();
-  }
-  if (check) {
+  if (startup::StartUpCheckOn()) {
     forms.get<frmSplash>().Show();
   } else {
     forms.get<frmStart>().Show();

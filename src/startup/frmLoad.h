@@ -11,3 +11,11 @@ class frmLoad : public toolkit::Form {
  protected:
   void Form_Load() override;
 };
+
+namespace startup {
+
+// Whether the start-up check runs: only an empty "verify.cfg" switches it off; a missing
+// directory or file, or any text at all ("0" too), means it runs and creates what is missing.
+bool StartUpCheckOn();
+
+}  // namespace startup

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/Forms.h"
+#include "config/Config.h"
 #include "countdown/Balloon.h"
 #include "countdown/frmReference.h"
 #include "countdown/frmStart.h"
@@ -121,3 +122,12 @@ void frmOops::Command1() {
 }
 
 void frmOops::TopMost(int value) { ui::TopMost(*this, value); }
+
+void CallForRepair() { forms.get<frmOops>().Show(); }
+
+std::string ReadRequired(std::string_view name) {
+  const std::string path = config::Path(name);
+  if (config::FileExists(path)) return config::ReadLastField(path);
+  CallForRepair();
+  return {};
+}

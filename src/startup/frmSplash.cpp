@@ -10,6 +10,7 @@
 #include "countdown/frmTimer.h"
 #include "startup/CheckAndCreate.h"
 #include "startup/SplashArt.h"
+#include "startup/frmLoad.h"
 #include "startup/frmOops.h"
 #include "toolkit/Clock.h"
 #include "toolkit/Events.h"
@@ -122,12 +123,7 @@ void frmSplash::Form_Load() {
 
   // The start-up window's own test once more: with the check switched off there is nothing to
   // do here but open the chooser, and the timers never fire.
-  bool check = true;
-  if (config::DirectoryExists(config::Dir())) {
-    const std::string verify = config::Path(config::kVerifyCfg);
-    if (config::FileExists(verify)) check = !config::ReadLastField(verify).empty();
-  }
-  if (!check) {
+  if (!startup::StartUpCheckOn()) {
     forms.get<frmStart>().Show();
     Unload();
   }

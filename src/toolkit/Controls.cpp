@@ -52,10 +52,10 @@ void Control::Create() {
   if (visible_) style |= WS_VISIBLE;
   if (!enabled_) style |= WS_DISABLED;
   int h = ToPixelsY(height_);
-  hwnd_ = CreateWindowExA(ExStyle(), ClassName(), text_.c_str(), style, ToPixelsX(left_),
-                          ToPixelsY(top_), ToPixelsX(width_), h, parent_->hwnd(),
-                          reinterpret_cast<HMENU>(NextControlId()), GetModuleHandleA(nullptr),
-                          nullptr);
+  hwnd_ =
+      CreateWindowExA(ExStyle(), ClassName(), text_.c_str(), style, ToPixelsX(left_),
+                      ToPixelsY(top_), ToPixelsX(width_), h, parent_->hwnd(),
+                      reinterpret_cast<HMENU>(NextControlId()), GetModuleHandleA(nullptr), nullptr);
   if (!hwnd_) return;
   SetPropA(hwnd_, kControlProp, reinterpret_cast<HANDLE>(this));
   oldProc_ = reinterpret_cast<WNDPROC>(
@@ -71,7 +71,6 @@ void Control::Destroy() {
   if (!hwnd_) return;
   HWND h = hwnd_;
   hwnd_ = nullptr;
-  // Keep what the user typed, so a hidden text box's value survives until the form goes.
   RemovePropA(h, kControlProp);
   SetWindowLongPtrA(h, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(oldProc_));
   DestroyWindow(h);
@@ -164,6 +163,10 @@ HBRUSH Control::CtlColor(HDC dc) {
     return static_cast<HBRUSH>(GetStockObject(NULL_BRUSH));
   }
   SetBkColor(dc, backColor_);
+  return BackBrush();
+}
+
+HBRUSH Control::BackBrush() {
   if (!brush_ || brushColor_ != backColor_) {
     brush_.reset(CreateSolidBrush(backColor_));
     brushColor_ = backColor_;
@@ -195,7 +198,7 @@ LRESULT CALLBACK Control::SubclassProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
     case WM_MBUTTONDOWN: {
-      int button = msg == WM_LBUTTONDOWN ? kLeftButton
+      int button = msg == WM_LBUTTONDOWN   ? kLeftButton
                    : msg == WM_RBUTTONDOWN ? kRightButton
                                            : kMiddleButton;
       if (button == kLeftButton) self->pressed_ = true;
@@ -211,7 +214,7 @@ LRESULT CALLBACK Control::SubclassProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_LBUTTONUP:
     case WM_RBUTTONUP:
     case WM_MBUTTONUP: {
-      int button = msg == WM_LBUTTONUP ? kLeftButton
+      int button = msg == WM_LBUTTONUP   ? kLeftButton
                    : msg == WM_RBUTTONUP ? kRightButton
                                          : kMiddleButton;
       LRESULT r = CallWindowProcA(old, h, msg, wp, lp);
@@ -287,9 +290,7 @@ void CommandButton::Command(WORD code) {
 
 bool CommandButton::DrawItem(const DRAWITEMSTRUCT& di) {
   RECT r = di.rcItem;
-  HBRUSH fill = CreateSolidBrush(backColor_);
-  FillRect(di.hDC, &r, fill);
-  DeleteObject(fill);
+  FillRect(di.hDC, &r, BackBrush());
   bool down = di.itemState & ODS_SELECTED;
   DrawEdge(di.hDC, &r, down ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT);
   SetBkMode(di.hDC, TRANSPARENT);
@@ -310,7 +311,6 @@ bool CommandButton::DrawItem(const DRAWITEMSTRUCT& di) {
 DWORD TextBox::Style() const {
   DWORD s = WS_TABSTOP | ES_AUTOHSCROLL;
   if (multiLine_) s = WS_TABSTOP | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | WS_VSCROLL;
-  if (locked_) s |= ES_READONLY;
   return s;
 }
 
@@ -341,8 +341,8 @@ void ComboBox::AfterCreate() {
   GetWindowRect(hwnd(), &r);
   SetWindowPos(hwnd(), nullptr, 0, 0, r.right - r.left, ToPixelsY(Height()) + 200,
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-  for (const auto& item : items_) SendMessageA(hwnd(), CB_ADDSTRING, 0,
-                                               reinterpret_cast<LPARAM>(item.c_str()));
+  for (const auto& item : items_)
+    SendMessageA(hwnd(), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
   if (listIndex_ >= 0) SendMessageA(hwnd(), CB_SETCURSEL, static_cast<WPARAM>(listIndex_), 0);
   SetWindowTextA(hwnd(), text_.c_str());
 }
@@ -454,9 +454,11 @@ LRESULT CALLBACK PictureProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
     auto* self = reinterpret_cast<PictureBox*>(GetPropA(h, kControlProp));
     RECT r;
     GetClientRect(h, &r);
-    HBRUSH fill = CreateSolidBrush(self ? self->BackColor() : 0x00C0C0C0);
-    FillRect(dc, &r, fill);
-    DeleteObject(fill);
+    if (self) {
+      FillRect(dc, &r, self->BackBrush());
+    } else {
+      FillRect(dc, &r, static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH)));
+    }
     if (self && self->picture_) {
       HDC mem = CreateCompatibleDC(dc);
       HGDIOBJ old = SelectObject(mem, self->picture_);
@@ -487,7 +489,7 @@ const char* PictureBox::ClassName() const {
   return kPictureClass;
 }
 
-DWORD PictureBox::Style() const { return border_ ? WS_BORDER : 0; }
+DWORD PictureBox::Style() const { return 0; }
 
 void PictureBox::AfterCreate() { InvalidateRect(hwnd(), nullptr, TRUE); }
 

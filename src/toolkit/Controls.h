@@ -87,6 +87,8 @@ class Control {
   COLORREF foreColor_ = 0x00000000;
   COLORREF backColor_ = 0x00C0C0C0;
   void Repaint();
+  // A brush of the back colour, kept until the colour changes or the window goes.
+  HBRUSH BackBrush();
   void SetWindowTextSafe(const std::string& text);
   std::string WindowText() const;
 
@@ -158,7 +160,6 @@ class TextBox : public Control {
   // Sets the text; Change runs when the window exists, as for a typed change.
   void SetText(const std::string& text);
   void SetMultiLine(bool m) { multiLine_ = m; }
-  void SetLocked(bool l) { locked_ = l; }
   Handler Change;
 
   void Command(WORD code) override;
@@ -170,7 +171,6 @@ class TextBox : public Control {
 
  private:
   bool multiLine_ = false;
-  bool locked_ = false;
   bool settingText_ = false;
 };
 
@@ -227,7 +227,6 @@ class PictureBox : public Control {
   explicit PictureBox(Form* parent) : Control(parent) {}
   void SetPicture(HBITMAP picture);  // not owned
   HBITMAP Picture() const { return picture_; }
-  void SetBorder(bool b) { border_ = b; }
 
  protected:
   const char* ClassName() const override;
@@ -237,7 +236,6 @@ class PictureBox : public Control {
  private:
   friend LRESULT CALLBACK PictureProc(HWND, UINT, WPARAM, LPARAM);
   HBITMAP picture_ = nullptr;
-  bool border_ = false;
 };
 
 // An interval timer of a form. Its Timer event never runs inside itself: a tick that falls due

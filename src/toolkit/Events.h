@@ -1,6 +1,8 @@
 // Running pending events, and the modal message box.
 #pragma once
 
+#include <windows.h>
+
 #include <functional>
 #include <string>
 
@@ -8,6 +10,10 @@ namespace toolkit {
 
 // Handles every event that is waiting, once, and returns.
 void DoEvents();
+
+// Hands one message to its window: a form's dialog keys (Tab between controls) go through
+// IsDialogMessage, everything else is translated and dispatched.
+void Dispatch(MSG& msg);
 
 // A modal message box with one OK button, no icon, and the application's title unless another
 // is given.

@@ -25,8 +25,8 @@ void RegisterClasses() {
   static bool done = false;
   if (done) return;
   done = true;
-  INITCOMMONCONTROLSEX icc = {sizeof(icc), ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES |
-                                               ICC_DATE_CLASSES | ICC_BAR_CLASSES};
+  INITCOMMONCONTROLSEX icc = {
+      sizeof(icc), ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES | ICC_DATE_CLASSES | ICC_BAR_CLASSES};
   InitCommonControlsEx(&icc);
 
   WNDCLASSEXA wc = {};
@@ -62,6 +62,8 @@ UniqueFont MakeFont(const Font& f) {
 Form::Form() = default;
 
 Form::~Form() {
+  // The tooltip has no owner that would take it along.
+  if (tooltip_) DestroyWindow(tooltip_);
   if (hwnd_) {
     SetWindowLongPtrA(hwnd_, GWLP_USERDATA, 0);
     DestroyWindow(hwnd_);
@@ -136,8 +138,8 @@ void Form::Load() {
   int x, y, w, h;
   PlaceAtLoad(x, y, w, h, style, exStyle);
   backBrush_.reset(CreateSolidBrush(backColor_));
-  hwnd_ = CreateWindowExA(exStyle, kFormClass, caption_.c_str(), style, x, y, w, h, owner,
-                          nullptr, GetModuleHandleA(nullptr), nullptr);
+  hwnd_ = CreateWindowExA(exStyle, kFormClass, caption_.c_str(), style, x, y, w, h, owner, nullptr,
+                          GetModuleHandleA(nullptr), nullptr);
   if (!hwnd_) return;
   if (startUpPosition_ != StartUpPosition::Manual) {
     // The window system may have widened a small window (a caption's minimum width): centre
@@ -233,17 +235,6 @@ void Form::Move(int left, int top) {
   if (hwnd_) {
     SetWindowPos(hwnd_, nullptr, ToPixelsX(left), ToPixelsY(top), 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-  }
-}
-
-void Form::Move(int left, int top, int width, int height) {
-  left_ = left;
-  top_ = top;
-  width_ = width;
-  height_ = height;
-  if (hwnd_) {
-    SetWindowPos(hwnd_, nullptr, ToPixelsX(left), ToPixelsY(top), ToPixelsX(width),
-                 ToPixelsY(height), SWP_NOZORDER | SWP_NOACTIVATE);
   }
 }
 

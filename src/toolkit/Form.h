@@ -67,7 +67,6 @@ class Form {
   void SetLeft(int twips);
   void SetTop(int twips);
   void Move(int left, int top);
-  void Move(int left, int top, int width, int height);
 
   const std::string& Caption() const { return caption_; }
   void SetCaption(const std::string& caption);

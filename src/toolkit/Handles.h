@@ -36,18 +36,15 @@ class UniqueHandle {
 struct GdiDeleter {
   void operator()(HGDIOBJ h) const { DeleteObject(h); }
 };
-struct IconDeleter {
-  void operator()(HICON h) const { DestroyIcon(h); }
-};
 struct MenuDeleter {
   void operator()(HMENU h) const { DestroyMenu(h); }
 };
 
 using UniqueBrush = UniqueHandle<HBRUSH, GdiDeleter>;
+using UniquePen = UniqueHandle<HPEN, GdiDeleter>;
 using UniqueFont = UniqueHandle<HFONT, GdiDeleter>;
 using UniqueRegion = UniqueHandle<HRGN, GdiDeleter>;
 using UniqueBitmap = UniqueHandle<HBITMAP, GdiDeleter>;
-using UniqueIcon = UniqueHandle<HICON, IconDeleter>;
 using UniqueMenu = UniqueHandle<HMENU, MenuDeleter>;
 
 }  // namespace toolkit

@@ -30,7 +30,6 @@ class MenuItem {
 
   // Adds a child; this item becomes a submenu.
   void Add(MenuItem& child);
-  const std::vector<MenuItem*>& Children() const { return children_; }
 
   // The popup menu of a submenu item, built on first use.
   HMENU Handle();

@@ -98,10 +98,11 @@ void Unhook() {
 }
 
 LRESULT CALLBACK WindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  // Every message of the countdown window comes through here, its 250 ms ticks too: only the
+  // icon's reports are worth looking the window up for.
+  if (msg != tray::kIconMessage) return PassOn(hwnd, msg, wParam, lParam);
   frmTimer* timer = forms.loaded<frmTimer>();
-  if (!timer || hwnd != timer->hwnd() || msg != tray::kIconMessage) {
-    return PassOn(hwnd, msg, wParam, lParam);
-  }
+  if (!timer || hwnd != timer->hwnd()) return PassOn(hwnd, msg, wParam, lParam);
   // The icon's report: lParam is the mouse message. The right-click menu runs its own loop in
   // here, and we come back through for the messages that arrive meanwhile.
   try {
