@@ -11,50 +11,15 @@
 #include <string>
 #include <vector>
 
+#include "e2e/Layout.h"
+
 namespace {
 
-const char kConfigDir[] = "C:\\Program Files\\Quorvane\\Timer\\Config\\";
-
-void WriteBytes(const std::string& path, const std::string& bytes) {
-  HANDLE h = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                         FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (h == INVALID_HANDLE_VALUE) return;
-  DWORD wrote = 0;
-  WriteFile(h, bytes.data(), static_cast<DWORD>(bytes.size()), &wrote, nullptr);
-  CloseHandle(h);
-}
-
 // The default configuration with the start-up check off, so that the chooser opens at once:
-// the start measured is the program's own, not the check's statuses.
-void LayOutConfiguration() {
-  const std::string dir = kConfigDir;
-  CreateDirectoryA("C:\\Program Files\\Quorvane", nullptr);
-  CreateDirectoryA("C:\\Program Files\\Quorvane\\Timer", nullptr);
-  CreateDirectoryA(dir.c_str(), nullptr);
-  CreateDirectoryA((dir + "Colors").c_str(), nullptr);
-  CreateDirectoryA((dir + "Positions").c_str(), nullptr);
-  const std::string font = "\"0,0,0\"\r\n", back = "12632256\r\n";
-  WriteBytes(dir + "Colors\\TimeFont.txt", font);
-  WriteBytes(dir + "Colors\\TimeBack.txt", back);
-  WriteBytes(dir + "Colors\\TimeNFont.txt", font);
-  WriteBytes(dir + "Colors\\TimeNBack.txt", back);
-  WriteBytes(dir + "Sound.txt", "C:\\WINDOWS\\Media\\notify.wav\r\n");
-  WriteBytes(dir + "sound.cfg", "1\r\n");
-  WriteBytes(dir + "balloon.cfg", "1\r\n");
-  WriteBytes(dir + "ontop.cfg", "1\r\n");
-  WriteBytes(dir + "verify.cfg", "\r\n");
-  std::string minutes;
-  for (int m : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 21, 30, 45, 60}) {
-    minutes += std::to_string(m) + "\r\n";
-  }
-  WriteBytes(dir + "Minutes.txt", minutes);
-  WriteBytes(dir + "alertTime.txt", "20\r\n");
-  for (const char* p : {"TimerL", "TimerT", "BalloonL", "BalloonT"}) {
-    WriteBytes(dir + "Positions\\" + p + ".txt", "1000\r\n");
-  }
-  WriteBytes(dir + "ASeconds.txt", "10\r\n15\r\n20\r\n30\r\n40\r\n");
-  WriteBytes(dir + "AColors.cfg", "On\r\n");
-}
+// the start measured is the program's own, not the check's statuses. The same bytes as the
+// end-to-end suite's, but laid over what an earlier run left rather than into an emptied
+// directory, and a file that will not open is passed over.
+void LayOutConfiguration() { e2e::LayOutDefaultsCheckOff(e2e::WriteFileBytes); }
 
 struct Search {
   DWORD pid;

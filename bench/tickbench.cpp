@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "app/Forms.h"
-#include "config/Catalogue.h"
 #include "countdown/Balloon.h"
 #include "countdown/frmStart.h"
 #include "countdown/frmTimer.h"
+#include "support/TestSupport.h"
 #include "toolkit/Clock.h"
 #include "toolkit/Events.h"
 #include "tray/Module2.h"
@@ -110,53 +110,14 @@ double Microseconds(const LARGE_INTEGER& a, const LARGE_INTEGER& b, const LARGE_
   return 1e6 * static_cast<double>(b.QuadPart - a.QuadPart) / static_cast<double>(f.QuadPart);
 }
 
-std::string ScratchDir() {
-  char temp[MAX_PATH];
-  GetTempPathA(MAX_PATH, temp);
-  return std::string(temp) + "keldmark-bench-" + std::to_string(GetCurrentProcessId()) + "\\";
-}
-
-void WriteDefaults(const std::string& dir) {
-  CreateDirectoryA(dir.c_str(), nullptr);
-  CreateDirectoryA((dir + "Colors").c_str(), nullptr);
-  CreateDirectoryA((dir + "Positions").c_str(), nullptr);
-  for (const auto& f : config::ConfigDefaults) {
-    const std::string bytes = f.bytes();
-    HANDLE h = CreateFileA((dir + std::string(f.name)).c_str(), GENERIC_WRITE, 0, nullptr,
-                           CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    DWORD wrote = 0;
-    if (h == INVALID_HANDLE_VALUE) continue;
-    WriteFile(h, bytes.data(), static_cast<DWORD>(bytes.size()), &wrote, nullptr);
-    CloseHandle(h);
-  }
-}
-
-void RemoveTree(const std::string& dir) {
-  WIN32_FIND_DATAA fd;
-  HANDLE h = FindFirstFileA((dir + "*").c_str(), &fd);
-  if (h != INVALID_HANDLE_VALUE) {
-    do {
-      std::string name = fd.cFileName;
-      if (name == "." || name == "..") continue;
-      if (fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
-        RemoveTree(dir + name + "\\");
-      } else {
-        DeleteFileA((dir + name).c_str());
-      }
-    } while (FindNextFileA(h, &fd));
-    FindClose(h);
-  }
-  RemoveDirectoryA(dir.c_str());
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
   const int ticks = argc > 1 ? std::atoi(argv[1]) : 20000;
   const int rounds = argc > 2 ? std::atoi(argv[2]) : 1000;
-  const std::string dir = ScratchDir();
-  WriteDefaults(dir);
-  config::SetDirForTesting(dir);
+  // A scratch configuration folder of the tests' own kind, gone again at the end.
+  const testing_support::ScratchConfigDir dir;
+  dir.WriteDefaults();
 
   // A 15-minute frame, counting, on screen.
   forms.get<frmStart>().Combo1.SetText("15");
@@ -228,7 +189,5 @@ int main(int argc, char** argv) {
 
   toolkit::SetClock(nullptr);
   forms.Reset();
-  config::SetDirForTesting("");
-  RemoveTree(dir);
   return 0;
 }

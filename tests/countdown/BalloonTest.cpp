@@ -12,11 +12,13 @@
 #include "countdown/Balloon.h"
 #include "countdown/BalloonArt.h"
 #include "countdown/frmTimer.h"
+#include "support/Screen.h"
 #include "support/TestSupport.h"
 #include "toolkit/Twips.h"
 
 namespace {
 
+using testing_support::PicturePixel;
 using testing_support::PumpFor;
 
 std::vector<std::pair<long, long>> Pairs(const std::array<POINT, 8>& points) {
@@ -423,15 +425,6 @@ class Screenshot {
   int w_ = 0, h_ = 0;
   std::vector<DWORD> pixels_;
 };
-
-COLORREF PicturePixel(HBITMAP picture, int x, int y) {
-  HDC mem = CreateCompatibleDC(nullptr);
-  HGDIOBJ old = SelectObject(mem, picture);
-  COLORREF c = GetPixel(mem, x, y);
-  SelectObject(mem, old);
-  DeleteDC(mem);
-  return c;
-}
 
 bool Whitish(COLORREF c) { return GetRValue(c) > 200 && GetGValue(c) > 200 && GetBValue(c) > 200; }
 bool Yellowish(COLORREF c) {

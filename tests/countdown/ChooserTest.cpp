@@ -26,9 +26,9 @@
 #include "startup/frmLoad.h"
 #include "startup/frmOops.h"
 #include "startup/frmSplash.h"
+#include "support/Screen.h"
 #include "support/TestSupport.h"
 #include "support/WindowWatch.h"
-#include "toolkit/Handles.h"
 #include "toolkit/Menu.h"
 #include "toolkit/Twips.h"
 #include "tray/Module2.h"
@@ -265,13 +265,8 @@ TEST_F(Chooser, TheColoursReachTheScreen) {
   testing_support::PumpFor(100);
   RedrawWindow(s.hwnd(), nullptr, nullptr,
                RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-  RECT client;
-  GetClientRect(s.hwnd(), &client);
-  HDC screen = GetDC(s.hwnd());
-  HDC mem = CreateCompatibleDC(screen);
-  toolkit::UniqueBitmap shot(CreateCompatibleBitmap(screen, client.right, client.bottom));
-  HGDIOBJ old = SelectObject(mem, shot.get());
-  ASSERT_TRUE(BitBlt(mem, 0, 0, client.right, client.bottom, screen, 0, 0, SRCCOPY));
+  const testing_support::Shot shot(s.hwnd(), testing_support::Shot::From::kScreen);
+  ASSERT_TRUE(shot.copied);
 
   // A blank spot of the list's edit field, right of its text and left of its button.
   COMBOBOXINFO info = {};
@@ -293,11 +288,8 @@ TEST_F(Chooser, TheColoursReachTheScreen) {
       {"Exit", {toolkit::ToPixelsX(40) + 2, toolkit::ToPixelsY(2040) + 2}, 0x00FFFFFF},
   };
   for (const Spot& spot : spots) {
-    EXPECT_EQ(GetPixel(mem, spot.at.x, spot.at.y), spot.color) << spot.what;
+    EXPECT_EQ(shot.At(spot.at), spot.color) << spot.what;
   }
-  SelectObject(mem, old);
-  DeleteDC(mem);
-  ReleaseDC(s.hwnd(), screen);
 }
 
 TEST_F(Chooser, TheFocusStartsInTheTimeFrameListAndTabsThroughTheListsThenTheButtons) {

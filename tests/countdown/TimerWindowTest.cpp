@@ -10,6 +10,7 @@
 #include "countdown/frmStart.h"
 #include "countdown/frmTimer.h"
 #include "startup/frmOops.h"
+#include "support/Screen.h"
 #include "support/TestSupport.h"
 #include "support/WindowWatch.h"
 #include "toolkit/Menu.h"
@@ -28,6 +29,7 @@ using testing_support::g_captionPresses;
 using testing_support::FakeClock;
 using testing_support::MsgBoxRecorder;
 using testing_support::ScratchConfigDir;
+using testing_support::Shot;
 
 constexpr COLORREF kFace = 0x00E0E0E0;
 constexpr COLORREF kAlarmText = 0x0080FFFF;
@@ -566,29 +568,23 @@ TEST_F(TimerWindow, CountingOnScreen) {
   testing_support::PumpFor(200);
   UpdateWindow(t.hwnd());
 
-  RECT r;
-  GetClientRect(t.hwnd(), &r);
-  const int w = r.right, h = r.bottom;
-  HDC screen = GetDC(t.hwnd());
-  HDC mem = CreateCompatibleDC(screen);
-  toolkit::UniqueBitmap shot(CreateCompatibleBitmap(screen, w, h));
-  HGDIOBJ old = SelectObject(mem, shot.get());
-  ASSERT_TRUE(BitBlt(mem, 0, 0, w, h, screen, 0, 0, SRCCOPY));
+  const Shot shot(t.hwnd(), Shot::From::kScreen);
+  ASSERT_TRUE(shot.copied);
+  const int w = shot.w, h = shot.height();
   // The corner of the upper label is its background; the digits stand in its middle.
-  EXPECT_EQ(GetPixel(mem, 1, 1), t.lblCountDown.BackColor());
+  EXPECT_EQ(shot.At(1, 1), t.lblCountDown.BackColor());
   int inked = 0;
   for (int x = 0; x < w; ++x) {
-    if (GetPixel(mem, x, toolkit::ToPixelsY(315) / 2) == t.lblCountDown.ForeColor()) ++inked;
+    if (shot.At(x, toolkit::ToPixelsY(315) / 2) == t.lblCountDown.ForeColor()) ++inked;
   }
   EXPECT_GT(inked, 0);
-  SelectObject(mem, old);
 
   // Kept under the temporary folder for a person to look at; never in the source tree.
   BITMAPINFOHEADER bih = {sizeof bih, w, h, 1, 24, BI_RGB, 0, 0, 0, 0, 0};
   const DWORD stride = (static_cast<DWORD>(w) * 3 + 3) & ~3u;
   std::vector<char> pixels(stride * static_cast<DWORD>(h));
-  GetDIBits(mem, shot.get(), 0, static_cast<UINT>(h), pixels.data(),
-            reinterpret_cast<BITMAPINFO*>(&bih), DIB_RGB_COLORS);
+  GetDIBits(testing_support::MemoryDC().get(), shot.bitmap(), 0, static_cast<UINT>(h),
+            pixels.data(), reinterpret_cast<BITMAPINFO*>(&bih), DIB_RGB_COLORS);
   BITMAPFILEHEADER bfh = {};
   bfh.bfType = 0x4D42;
   bfh.bfOffBits = sizeof bfh + sizeof bih;
@@ -604,8 +600,6 @@ TEST_F(TimerWindow, CountingOnScreen) {
   WriteFile(file, &bih, sizeof bih, &wrote, nullptr);
   WriteFile(file, pixels.data(), static_cast<DWORD>(pixels.size()), &wrote, nullptr);
   CloseHandle(file);
-  DeleteDC(mem);
-  ReleaseDC(t.hwnd(), screen);
   EXPECT_EQ(t.lblCountDown.Caption(), "07:30");
 }
 

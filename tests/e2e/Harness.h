@@ -14,10 +14,11 @@
 #include <string>
 #include <vector>
 
+#include "e2e/Layout.h"
+
 namespace e2e {
 
 inline std::string g_exe;  // Keldmark.exe, as a Windows path
-inline const char kConfigDir[] = "C:\\Program Files\\Quorvane\\Timer\\Config\\";
 
 inline std::string WindowsPath(std::string path) {
   if (!path.empty() && path[0] == '/') {
@@ -30,12 +31,7 @@ inline std::string WindowsPath(std::string path) {
 }
 
 inline void WriteBytes(const std::string& path, const std::string& bytes) {
-  HANDLE h = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                         FILE_ATTRIBUTE_NORMAL, nullptr);
-  ASSERT_NE(h, INVALID_HANDLE_VALUE) << path;
-  DWORD wrote = 0;
-  WriteFile(h, bytes.data(), static_cast<DWORD>(bytes.size()), &wrote, nullptr);
-  CloseHandle(h);
+  ASSERT_TRUE(WriteFileBytes(path, bytes)) << path;
 }
 
 inline void RemoveTree(const std::string& dir) {
@@ -70,60 +66,11 @@ inline std::string ReadBytes(const std::string& path) {
   return out;
 }
 
-// The seventeen default files and their exact bytes, as a first start leaves them.
-inline std::vector<std::pair<std::string, std::string>> DefaultFiles() {
-  const std::string font = "\"0,0,0\"\r\n", back = "12632256\r\n", on = "1\r\n", edge = "1000\r\n";
-  return {{"Colors\\TimeFont.txt", font},
-          {"Colors\\TimeBack.txt", back},
-          {"Colors\\TimeNFont.txt", font},
-          {"Colors\\TimeNBack.txt", back},
-          {"Sound.txt", "C:\\WINDOWS\\Media\\notify.wav\r\n"},
-          {"sound.cfg", on},
-          {"balloon.cfg", on},
-          {"ontop.cfg", on},
-          {"verify.cfg", on},
-          {"Minutes.txt",
-           "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10\r\n"
-           "11\r\n12\r\n13\r\n14\r\n15\r\n21\r\n30\r\n45\r\n60\r\n"},
-          {"alertTime.txt", "20\r\n"},
-          {"Positions\\TimerL.txt", edge},
-          {"Positions\\TimerT.txt", edge},
-          {"Positions\\BalloonL.txt", edge},
-          {"Positions\\BalloonT.txt", edge},
-          {"ASeconds.txt", "10\r\n15\r\n20\r\n30\r\n40\r\n"},
-          {"AColors.cfg", "On\r\n"}};
-}
-
-// The complete default configuration, with the start-up check switched off.
+// The complete default configuration, with the start-up check switched off, in a directory
+// emptied first.
 inline void LayOutConfiguration() {
   RemoveTree(kConfigDir);
-  std::string dir = kConfigDir;
-  CreateDirectoryA("C:\\Program Files\\Quorvane", nullptr);
-  CreateDirectoryA("C:\\Program Files\\Quorvane\\Timer", nullptr);
-  CreateDirectoryA(dir.c_str(), nullptr);
-  CreateDirectoryA((dir + "Colors").c_str(), nullptr);
-  CreateDirectoryA((dir + "Positions").c_str(), nullptr);
-  const std::string font = "\"0,0,0\"\r\n", back = "12632256\r\n";
-  WriteBytes(dir + "Colors\\TimeFont.txt", font);
-  WriteBytes(dir + "Colors\\TimeBack.txt", back);
-  WriteBytes(dir + "Colors\\TimeNFont.txt", font);
-  WriteBytes(dir + "Colors\\TimeNBack.txt", back);
-  WriteBytes(dir + "Sound.txt", "C:\\WINDOWS\\Media\\notify.wav\r\n");
-  WriteBytes(dir + "sound.cfg", "1\r\n");
-  WriteBytes(dir + "balloon.cfg", "1\r\n");
-  WriteBytes(dir + "ontop.cfg", "1\r\n");
-  WriteBytes(dir + "verify.cfg", "\r\n");  // off: the chooser opens at once
-  std::string minutes;
-  for (int m : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 21, 30, 45, 60}) {
-    minutes += std::to_string(m) + "\r\n";
-  }
-  WriteBytes(dir + "Minutes.txt", minutes);
-  WriteBytes(dir + "alertTime.txt", "20\r\n");
-  for (const char* p : {"TimerL", "TimerT", "BalloonL", "BalloonT"}) {
-    WriteBytes(dir + "Positions\\" + p + ".txt", "1000\r\n");
-  }
-  WriteBytes(dir + "ASeconds.txt", "10\r\n15\r\n20\r\n30\r\n40\r\n");
-  WriteBytes(dir + "AColors.cfg", "On\r\n");
+  LayOutDefaultsCheckOff(WriteBytes);
 }
 
 class Program {

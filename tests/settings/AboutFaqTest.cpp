@@ -11,6 +11,7 @@
 #include "settings/frmAbout.h"
 #include "settings/frmFAQ.h"
 #include "startup/frmOops.h"
+#include "support/Screen.h"
 #include "support/TestSupport.h"
 #include "support/WindowWatch.h"
 #include "toolkit/AppInfo.h"
@@ -75,23 +76,25 @@ void ExpectLabel(const toolkit::Form& form, const LabelCase& c) {
   const LONG type = GetWindowLongA(h, GWL_STYLE) & SS_TYPEMASK;
   EXPECT_EQ(type, c.centred ? SS_CENTER : SS_LEFT);
 
-  HDC dc = CreateCompatibleDC(nullptr);
-  auto brush = reinterpret_cast<HBRUSH>(SendMessageA(
-      form.hwnd(), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(h)));
-  LOGBRUSH lb = {};
-  ASSERT_TRUE(GetObjectA(brush, sizeof lb, &lb));
-  EXPECT_EQ(lb.lbColor, c.back);
-  EXPECT_EQ(GetTextColor(dc), c.fore);
-  DeleteDC(dc);
+  {
+    const testing_support::MemoryDC dc;
+    auto brush = reinterpret_cast<HBRUSH>(SendMessageA(form.hwnd(), WM_CTLCOLORSTATIC,
+                                                       reinterpret_cast<WPARAM>(dc.get()),
+                                                       reinterpret_cast<LPARAM>(h)));
+    LOGBRUSH lb = {};
+    ASSERT_TRUE(GetObjectA(brush, sizeof lb, &lb));
+    EXPECT_EQ(lb.lbColor, c.back);
+    EXPECT_EQ(GetTextColor(dc.get()), c.fore);
+  }
 
   // The whole text fits: no line wraps out of the bottom of the label.
-  HDC screen = GetDC(h);
-  HGDIOBJ oldFont =
-      SelectObject(screen, reinterpret_cast<HFONT>(SendMessageA(h, WM_GETFONT, 0, 0)));
   RECT need = {0, 0, r.right - r.left, 0};
-  DrawTextA(screen, text, -1, &need, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
-  SelectObject(screen, oldFont);
-  ReleaseDC(h, screen);
+  {
+    const testing_support::WindowDC screen(h);
+    const testing_support::Selection font(
+        screen.get(), reinterpret_cast<HFONT>(SendMessageA(h, WM_GETFONT, 0, 0)));
+    DrawTextA(screen.get(), text, -1, &need, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+  }
   EXPECT_LE(need.bottom, r.bottom - r.top);
 
   LOGFONTA got = FontOf(h);

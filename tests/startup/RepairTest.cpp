@@ -26,9 +26,9 @@
 #include "settings/frmSound.h"
 #include "startup/frmOops.h"
 #include "startup/frmSplash.h"
+#include "support/Screen.h"
 #include "support/TestSupport.h"
 #include "support/WindowWatch.h"
-#include "toolkit/Handles.h"
 #include "toolkit/Twips.h"
 #include "tray/frmMenu.h"
 
@@ -41,6 +41,7 @@ using testing_support::g_destroyed;
 using testing_support::FakeClock;
 using testing_support::PumpFor;
 using testing_support::ScratchConfigDir;
+using testing_support::Shot;
 
 // The recorded clock, with a chosen wait during which something else happens, as another
 // window's handler would run while the repair holds a status.
@@ -226,20 +227,14 @@ TEST_F(Repair, TheThreeLabelsShowTheirTextsInTheirColoursWithTheStatusInFront) {
   PumpFor(100);
   RedrawWindow(oops.hwnd(), nullptr, nullptr,
                RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-  RECT client;
-  GetClientRect(oops.hwnd(), &client);
-  HDC screen = GetDC(oops.hwnd());
-  HDC mem = CreateCompatibleDC(screen);
-  toolkit::UniqueBitmap shot(CreateCompatibleBitmap(screen, client.right, client.bottom));
-  HGDIOBJ old = SelectObject(mem, shot.get());
-  ASSERT_TRUE(BitBlt(mem, 0, 0, client.right, client.bottom, screen, 0, 0, SRCCOPY));
-  EXPECT_EQ(GetPixel(mem, 1, 1), 0x00808080u) << "the heading's band";
-  EXPECT_EQ(GetPixel(mem, client.right - 2, toolkit::ToPixelsY(1000)), 0x00C0C0C0u)
-      << "the message's ground";
+  const Shot shot(oops.hwnd(), Shot::From::kScreen);
+  ASSERT_TRUE(shot.copied);
+  EXPECT_EQ(shot.At(1, 1), 0x00808080u) << "the heading's band";
+  EXPECT_EQ(shot.At(shot.w - 2, toolkit::ToPixelsY(1000)), 0x00C0C0C0u) << "the message's ground";
   int red = 0, greyInk = 0, lightInk = 0;
-  for (int y = 0; y < client.bottom; ++y) {
-    for (int x = 0; x < client.right; ++x) {
-      const COLORREF c = GetPixel(mem, x, y);
+  for (int y = 0; y < shot.height(); ++y) {
+    for (int x = 0; x < shot.w; ++x) {
+      const COLORREF c = shot.At(x, y);
       if (c == 0x000000FF) ++red;
       if (c == 0x00404040) ++greyInk;
       if (c == 0x00C0C0C0 && y < toolkit::ToPixelsY(360)) ++lightInk;
@@ -248,9 +243,6 @@ TEST_F(Repair, TheThreeLabelsShowTheirTextsInTheirColoursWithTheStatusInFront) {
   EXPECT_GT(red, 0) << "the red status";
   EXPECT_GT(greyInk, 0) << "the dark grey message";
   EXPECT_GT(lightInk, 0) << "the light grey heading";
-  SelectObject(mem, old);
-  DeleteDC(mem);
-  ReleaseDC(oops.hwnd(), screen);
 }
 
 // ---- When the repair runs ----

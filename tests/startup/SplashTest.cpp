@@ -16,12 +16,14 @@
 #include "startup/SplashArt.h"
 #include "startup/frmOops.h"
 #include "startup/frmSplash.h"
+#include "support/Screen.h"
 #include "support/TestSupport.h"
 #include "toolkit/Twips.h"
 
 namespace {
 
 using testing_support::FakeClock;
+using testing_support::PicturePixel;
 using testing_support::ScratchConfigDir;
 
 constexpr COLORREF kGreen = 502555;    // "50,255,5"
@@ -161,14 +163,6 @@ int PictureWidth(HBITMAP b) {
 int PictureHeight(HBITMAP b) {
   BITMAP bm = {};
   return GetObjectA(b, sizeof bm, &bm) ? bm.bmHeight < 0 ? -bm.bmHeight : bm.bmHeight : 0;
-}
-COLORREF PicturePixel(HBITMAP picture, int x, int y) {
-  HDC mem = CreateCompatibleDC(nullptr);
-  HGDIOBJ old = SelectObject(mem, picture);
-  COLORREF c = GetPixel(mem, x, y);
-  SelectObject(mem, old);
-  DeleteDC(mem);
-  return c;
 }
 
 TEST_F(Splash, LoadsCentredOnTopOverItsPictureWithTheBarReadyAndBothTimersCounting) {

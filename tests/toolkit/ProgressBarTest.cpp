@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "support/Screen.h"
 #include "support/TestSupport.h"
 #include "toolkit/ProgressBar.h"
 #include "toolkit/Registry.h"
@@ -28,48 +29,7 @@ class BarPanel : public toolkit::Form {
   toolkit::ProgressBar bar{this};
 };
 
-// The bar's client area as painted, pixel by pixel.
-class Shot {
- public:
-  // From the screen after a paint, or through WM_PRINT when printed is set.
-  explicit Shot(HWND h, bool printed = false) {
-    RECT r;
-    GetClientRect(h, &r);
-    w = r.right;
-    h_ = r.bottom;
-    if (!printed) RedrawWindow(h, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
-    HDC screen = GetDC(h);
-    HDC mem = CreateCompatibleDC(screen);
-    toolkit::UniqueBitmap bmp(CreateCompatibleBitmap(screen, w, h_));
-    HGDIOBJ old = SelectObject(mem, bmp.get());
-    if (printed) {
-      PrintWindow(h, mem, 0);
-    } else {
-      BitBlt(mem, 0, 0, w, h_, screen, 0, 0, SRCCOPY);
-    }
-    for (int y = 0; y < h_; ++y) {
-      for (int x = 0; x < w; ++x) pixels.push_back(GetPixel(mem, x, y));
-    }
-    SelectObject(mem, old);
-    DeleteDC(mem);
-    ReleaseDC(h, screen);
-  }
-  COLORREF At(int x, int y) const { return pixels[static_cast<size_t>(y) * w + x]; }
-  int Count(COLORREF c, int fromX, int toX) const {
-    int n = 0;
-    for (int y = 0; y < h_; ++y) {
-      for (int x = fromX; x < toX; ++x) n += At(x, y) == c;
-    }
-    return n;
-  }
-  int Count(COLORREF c) const { return Count(c, 0, w); }
-  int Middle() const { return h_ / 2; }
-  int w = 0;
-  std::vector<COLORREF> pixels;
-
- private:
-  int h_ = 0;
-};
+using testing_support::Shot;
 
 // A 290 x 15 picture: one colour left of split, another from it on.
 toolkit::UniqueBitmap TwoTone(COLORREF left, COLORREF right, int split) {
@@ -205,7 +165,7 @@ TEST_F(ProgressBarTest, GraphicalModePaintsTheTrackAndUncoversTheFillPicture) {
   EXPECT_EQ(captioned.Count(kBack), 0);
 
   // Printing the bar draws the same as painting it on the screen.
-  EXPECT_EQ(Shot(bar().hwnd(), true).pixels, captioned.pixels);
+  EXPECT_EQ(Shot(bar().hwnd(), Shot::From::kPrint).pixels, captioned.pixels);
 
   bar().SetGraphical(false);
   bar().SetCaption("");
