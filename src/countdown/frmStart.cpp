@@ -248,9 +248,7 @@ void frmStart::TopMost(int value) { ui::TopMost(*this, value); }
 // ---- The labels and the window's own messages ----
 
 void frmStart::Label_MouseDown(int button) {
-  toolkit::Alive alive = this->alive();
-  ui::BeginWindowDrag(*this);
-  if (button == toolkit::kRightButton && alive) ShowFunctionsMenu(*this);
+  DragOrShowFunctionsMenu(*this, button);
 }
 
 bool frmStart::HandleMessage(UINT msg, WPARAM wp, LPARAM, LRESULT& result) {

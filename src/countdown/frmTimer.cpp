@@ -176,9 +176,7 @@ void frmTimer::normal() {
 void frmTimer::TopMost(int value) { ui::TopMost(*this, value); }
 
 void frmTimer::Label_MouseDown(int button) {
-  toolkit::Alive alive = this->alive();
-  ui::BeginWindowDrag(*this);
-  if (button == toolkit::kRightButton && alive) ShowFunctionsMenu(*this);
+  DragOrShowFunctionsMenu(*this, button);
 }
 
 // ---- The countdown engine ----

@@ -2,6 +2,8 @@
 // rewrites the file and hands the new list to the chooser.
 #include "settings/ListEditor.h"
 
+#include <algorithm>
+
 #include "app/Forms.h"
 #include "config/Catalogue.h"
 #include "config/Config.h"
@@ -13,6 +15,7 @@ namespace {
 
 constexpr COLORREF kFaceColor = 0x00E0E0E0;
 constexpr COLORREF kTextColor = 0x00404040;
+constexpr int kSaveTop = 2880, kSaveHeight = 255;
 
 }  // namespace
 
@@ -24,7 +27,13 @@ ListEditor::ListEditor(const ListEditorDesign& design)
   borderStyle_ = toolkit::BorderStyle::FixedToolWindow;
   showInTaskbar_ = false;
   startUpPosition_ = toolkit::StartUpPosition::CenterOwner;
-  SetDesignBounds(0, 0, design.width, design.height);
+  // The size is the inside of the window, grown to hold "Save Me": taken as the whole window,
+  // the title bar and frame would cut off the lower part of the text box and all of the button,
+  // which is also a little wider and lower than the given size. So the button is the width of
+  // the window, and shows whole.
+  clientSizeGiven_ = true;
+  SetDesignBounds(0, 0, std::max(design.width, design.saveWidth),
+                  std::max(design.height, kSaveTop + kSaveHeight));
   backColor_ = kFaceColor;
 
   Text1.SetMultiLine(true);
@@ -32,7 +41,7 @@ ListEditor::ListEditor(const ListEditorDesign& design)
   Text1.SetBackColor(kFaceColor);
   Text1.SetForeColor(kTextColor);
 
-  ui::SetUpFlatButton(Command1, "Save Me", 0, 2880, design.saveWidth, 255);
+  ui::SetUpFlatButton(Command1, "Save Me", 0, kSaveTop, design.saveWidth, kSaveHeight);
   Command1.Click = [this] { Command1_Click(); };
 }
 

@@ -16,7 +16,7 @@ class frmStart;
 // What tells the two editors apart; places and sizes in twips.
 struct ListEditorDesign {
   const char* caption;
-  int width, height;  // the whole window
+  int width, height;  // the client area, grown to hold "Save Me"
   int textLeft, textWidth;
   int saveWidth;
   std::string_view file;    // in the configuration directory

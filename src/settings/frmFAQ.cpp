@@ -3,7 +3,6 @@
 #include "settings/frmFAQ.h"
 
 #include "tray/frmMenu.h"
-#include "ui/WindowOps.h"
 
 namespace {
 
@@ -82,8 +81,5 @@ frmFAQ::frmFAQ() {
 }
 
 void frmFAQ::Label1_MouseDown(int button, int, int, int) {
-  toolkit::Alive alive = this->alive();
-  ui::BeginWindowDrag(*this);
-  // The move lets events run: a window closed meanwhile opens no menu.
-  if (button == toolkit::kRightButton && alive) ShowFunctionsMenu(*this);
+  DragOrShowFunctionsMenu(*this, button);
 }

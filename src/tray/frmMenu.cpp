@@ -18,7 +18,9 @@
 #include "startup/frmLoad.h"
 #include "startup/frmOops.h"
 #include "startup/frmSplash.h"
+#include "toolkit/Controls.h"
 #include "toolkit/Events.h"
+#include "ui/WindowOps.h"
 
 frmMenu::frmMenu() {
   caption_ = "Form3";
@@ -216,4 +218,12 @@ void ShowFunctionsMenu(toolkit::Form& owner) {
   frmMenu& menu = forms.menu();
   if (!owner.hwnd()) return;
   menu.mnuFunctions.Popup(owner.hwnd());
+}
+
+void DragOrShowFunctionsMenu(toolkit::Form& form, int button) {
+  if (button == toolkit::kLeftButton) {
+    ui::BeginWindowDrag(form);
+  } else if (button == toolkit::kRightButton) {
+    ShowFunctionsMenu(form);
+  }
 }

@@ -97,3 +97,8 @@ class frmMenu : public toolkit::Form {
 // Pops the "Functions" menu up at the mouse as a popup menu of owner, and returns when it has
 // closed. Loads frmMenu unseen when needed.
 void ShowFunctionsMenu(toolkit::Form& owner);
+
+// A press on a label that moves its window: the left button drags the window, the right button
+// opens the Functions menu at once and leaves the window where it is. A move loop started by any
+// other button would wait for a left release, and the window would follow the pointer until then.
+void DragOrShowFunctionsMenu(toolkit::Form& form, int button);
