@@ -523,12 +523,11 @@ TEST_F(TickAlerts, A90MinuteFrameRaisesThemTwice) {
   EXPECT_EQ(sounds, 3);
 }
 
-TEST_F(TickAlerts, OnlyATwoDigitOffsetBelowSixtyMatches) {
+TEST_F(TickAlerts, AnOffsetBelowTenMatchesInEitherFormAndOneOfSixtyOrMoreNever) {
   struct Case {
     const char* offset;
-    int second;  // of 10:14, the second at which the display is 00:<offset>
     int sounds;
-  } cases[] = {{"05", 55, 1}, {"5", 55, 0}, {"60", 0, 0}, {"120", 0, 0}};
+  } cases[] = {{"05", 1}, {"5", 1}, {"9", 1}, {"60", 0}, {"120", 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.offset);
     sounds = 0;
