@@ -187,7 +187,7 @@ void frmStart::alert() {
   AlertSeconds = offset;
   timer.Text1 = offset + " Second Alert!";
 
-  timer.cmdStartTimer();
+  timer.cmdStartTimer(frmTimer::StartKind::kStart);
   timer.Show();
   // Hidden, not closed: the lists keep their state for "Change Time" and the restarts.
   Hide();

@@ -480,6 +480,31 @@ TEST_F(Chooser, ChangeTimeReopensAFreshChooserOverTheCountdownAndANewPickRestart
   EXPECT_FALSE(s.Visible());
 }
 
+// "Change Time" puts the placeholder back into the time-frame list; a restart from the menu
+// before a new pick has no frame in it and goes on counting the one that runs.
+TEST_F(Chooser, RefreshTimeAfterChangeTimeKeepsTheCountdownGoing) {
+  frmStart& s = Open();
+  Pick(s.Combo1, "15");
+  frmTimer& t = *forms.loaded<frmTimer>();
+  auto pickMenu = [](toolkit::MenuItem& item) {
+    SendMessageA(forms.menu().hwnd(), WM_COMMAND, item.Id(), 0);
+  };
+  pickMenu(forms.menu().mnuChangeTime);
+  ASSERT_EQ(s.Combo1.Text(), "Time Frames");
+  clock.SetTime(10, 7, 31);
+  pickMenu(forms.menu().mnuRefresh);
+  EXPECT_TRUE(t.tmrDisplayTime.Enabled());
+  EXPECT_EQ(t.PeriodMinutes, 15);
+  SendMessageA(t.hwnd(), WM_TIMER, t.tmrDisplayTime.Id(), 0);
+  EXPECT_EQ(t.lblCountDown.Caption(), "07:29");
+  clock.SetTime(10, 7, 32);
+  SendMessageA(t.hwnd(), WM_TIMER, t.tmrDisplayTime.Id(), 0);
+  EXPECT_EQ(t.lblCountDown.Caption(), "07:28");
+  // What the last start set stays.
+  EXPECT_EQ(t.TimerTime.Caption(), "15 Min");
+  EXPECT_TRUE(t.Visible());
+}
+
 // ---- Missing files ----
 
 TEST_F(Chooser, WithoutAlertTimeTheStartCallsForRepairAndStartsNothing) {
