@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/Forms.h"
+#include "config/Parse.h"
 #include "countdown/Balloon.h"
 #include "countdown/Sound.h"
 #include "countdown/frmReference.h"
@@ -566,23 +567,79 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- Cancel, the unload and Exit ----
 
-TEST_F(Chooser, CancelClosesTheChooserAndWhatServesItAndLeavesNothingVisible) {
+TEST_F(Chooser, CancelThatLeavesNothingToSeeEndsTheProgramAsExitDoes) {
   frmStart& s = StartRunWithoutCheck();
   Pick(s.Combo1, "15");
   ChangeTime(s);
-  forms.get<frmAbout>().Show();
-  ASSERT_FALSE(VisibleForms().empty());
+  forms.get<frmAbout>().Show();  // closed by the chooser's unload, so it does not count
+  // Loaded but never shown: the sound chooser read by an alert, and the balloon.
+  forms.get<frmSound>();
+  forms.get<Balloon>();
+  const std::map<HWND, std::string> names = {
+      {forms.get<frmTimer>().hwnd(), "frmTimer"},
+      {forms.get<frmMenu>().hwnd(), "frmMenu"},
+      {forms.get<frmAbout>().hwnd(), "frmAbout"},
+      {s.hwnd(), "frmStart"},
+      {forms.get<frmReference>().hwnd(), "frmReference"},
+      {forms.get<frmSound>().hwnd(), "frmSound"},
+      {forms.get<Balloon>().hwnd(), "Balloon"},
+      {forms.get<frmLoad>().hwnd(), "frmLoad"},
+  };
+  for (const char* file : {"Positions\\TimerL.txt", "Positions\\TimerT.txt",
+                           "Positions\\BalloonL.txt", "Positions\\BalloonT.txt"}) {
+    dir.Delete(file);
+  }
 
+  FormWatch watch;
   Click(s.Cancel);
+  std::vector<std::string> order;
+  for (HWND h : g_destroyed) {
+    if (names.count(h)) order.push_back(names.at(h));
+  }
+  // The chooser's unload first, then the rest of Exit's order.
+  EXPECT_EQ(order, (std::vector<std::string>{"frmTimer", "frmMenu", "frmAbout", "frmStart",
+                                             "frmReference", "frmSound", "Balloon", "frmLoad"}));
+  EXPECT_TRUE(g_created.empty()) << "an exit only unloads";
+  EXPECT_FALSE(forms.AnyLoaded());
   EXPECT_EQ(VisibleForms(), std::vector<std::string>{});
-  EXPECT_EQ(forms.loaded<frmStart>(), nullptr);
-  EXPECT_EQ(forms.loaded<frmTimer>(), nullptr);
-  EXPECT_EQ(forms.loaded<frmMenu>(), nullptr);
-  EXPECT_EQ(forms.loaded<frmAbout>(), nullptr);
-  // The program runs on, unseen: the start-up window and what the unload leaves are loaded.
-  EXPECT_NE(forms.loaded<frmLoad>(), nullptr);
-  EXPECT_NE(forms.loaded<frmReference>(), nullptr);
-  EXPECT_TRUE(forms.AnyLoaded());
+  // Both windows that keep a place wrote it on the way out.
+  for (const char* file : {"Positions\\TimerL.txt", "Positions\\TimerT.txt",
+                           "Positions\\BalloonL.txt", "Positions\\BalloonT.txt"}) {
+    SCOPED_TRACE(file);
+    const std::string bytes = dir.ReadBytes(file);
+    EXPECT_NE(bytes, "<missing>");
+    EXPECT_TRUE(config::ParsePosition(config::ReadLastField(dir.path() + file)).has_value())
+        << bytes;
+  }
+}
+
+// A window still on the screen after Cancel is a way back: the program runs on.
+TEST_F(Chooser, CancelWithAnotherWindowStillShownLeavesTheProgramRunning) {
+  struct Case {
+    const char* name;
+    toolkit::Form& (*show)();
+  } cases[] = {
+      {"FAQ", []() -> toolkit::Form& { return forms.get<frmFAQ>(); }},
+      {"sound chooser", []() -> toolkit::Form& { return forms.get<frmSound>(); }},
+      {"reference time", []() -> toolkit::Form& { return forms.get<frmReference>(); }},
+      {"balloon", []() -> toolkit::Form& { return forms.get<Balloon>(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    frmStart& s = StartRunWithoutCheck();
+    Pick(s.Combo1, "15");
+    ChangeTime(s);
+    toolkit::Form& other = c.show();
+    other.Show();
+
+    Click(s.Cancel);
+    EXPECT_EQ(forms.loaded<frmStart>(), nullptr);
+    EXPECT_EQ(forms.loaded<frmTimer>(), nullptr);
+    EXPECT_EQ(forms.loaded<frmMenu>(), nullptr);
+    EXPECT_TRUE(IsWindowVisible(other.hwnd()));
+    EXPECT_NE(forms.loaded<frmLoad>(), nullptr);
+    forms.Reset();
+  }
 }
 
 TEST_F(Chooser, ExitUnloadsEveryWindowInItsOrderAndTheProgramEnds) {
