@@ -240,25 +240,91 @@ TEST_F(Chooser, AFreshChooserIsABorderlessTopmostWindowInTheTaskbarAtTheScreensC
   EXPECT_FALSE(IsWindowVisible(s.Cancel.hwnd()));
   EXPECT_FALSE(RepairCalled());
 
-  // The three lists carry their tips, and nothing else does.
+  // The three lists carry their tips, each on the list and on its text field, and nothing else
+  // does.
   HWND tips = s.Tooltip();
   ASSERT_NE(tips, nullptr);
-  EXPECT_EQ(SendMessageA(tips, TTM_GETTOOLCOUNT, 0, 0), 3);
+  EXPECT_EQ(SendMessageA(tips, TTM_GETTOOLCOUNT, 0, 0), 6);
   const std::vector<std::pair<toolkit::ComboBox*, std::string>> tipTable = {
       {&s.Combo1, "Amount of time you would like the timer to cycle"},
       {&s.Combo2, "This will reconfigure your alert settings"},
       {&s.Combo3, "This will reconfigure your alert settings for this time only"},
   };
   for (const auto& [list, tip] : tipTable) {
-    char text[256] = {};
-    TOOLINFOA ti = {};
-    ti.cbSize = TTTOOLINFOA_V1_SIZE;
-    ti.hwnd = s.hwnd();
-    ti.uId = reinterpret_cast<UINT_PTR>(list->hwnd());
-    ti.lpszText = text;
-    SendMessageA(tips, TTM_GETTEXTA, sizeof text, reinterpret_cast<LPARAM>(&ti));
-    EXPECT_EQ(std::string(text), tip);
+    COMBOBOXINFO info = {};
+    info.cbSize = sizeof info;
+    ASSERT_TRUE(GetComboBoxInfo(list->hwnd(), &info));
+    for (HWND part : {list->hwnd(), info.hwndItem}) {
+      char text[256] = {};
+      TOOLINFOA ti = {};
+      ti.cbSize = TTTOOLINFOA_V1_SIZE;
+      ti.hwnd = s.hwnd();
+      ti.uId = reinterpret_cast<UINT_PTR>(part);
+      ti.lpszText = text;
+      SendMessageA(tips, TTM_GETTEXTA, sizeof text, reinterpret_cast<LPARAM>(&ti));
+      EXPECT_EQ(std::string(text), tip);
+    }
   }
+}
+
+// The pointer moved by the system's own input, as a person's mouse moves it.
+void MoveMouseTo(POINT screen) {
+  INPUT in = {};
+  in.type = INPUT_MOUSE;
+  in.mi.dx = MulDiv(screen.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
+  in.mi.dy = MulDiv(screen.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
+  in.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+  SendInput(1, &in, sizeof in);
+}
+
+// The text of the tip on the screen once the pointer has rested at `screen`, or "" when no tip
+// comes up within two seconds.
+std::string TipShownOver(HWND tips, POINT screen) {
+  // Away first, so that the tip of the last spot is gone and the rest starts afresh.
+  MoveMouseTo({GetSystemMetrics(SM_CXSCREEN) - 2, GetSystemMetrics(SM_CYSCREEN) - 2});
+  testing_support::PumpFor(300);
+  if (IsWindowVisible(tips)) return "<still up from before>";
+  MoveMouseTo(screen);
+  testing_support::PumpFor(50);
+  MoveMouseTo({screen.x + 1, screen.y});
+  const ULONGLONG end = GetTickCount64() + 2000;
+  while (!IsWindowVisible(tips) && GetTickCount64() < end) testing_support::PumpFor(50);
+  if (!IsWindowVisible(tips)) return "";
+  char text[256] = {};
+  TOOLINFOA ti = {};
+  ti.cbSize = TTTOOLINFOA_V1_SIZE;
+  ti.lpszText = text;
+  if (!SendMessageA(tips, TTM_GETCURRENTTOOLA, 0, reinterpret_cast<LPARAM>(&ti))) return "";
+  return text;
+}
+
+// Each list's tip comes up wherever the pointer rests on the list: over its text field, where
+// most of it is, as well as over its arrow.
+TEST_F(Chooser, EachListsTipShowsOverItsTextFieldAndItsArrow) {
+  frmStart& s = Open();
+  testing_support::PumpFor(200);
+  HWND tips = s.Tooltip();
+  ASSERT_NE(tips, nullptr);
+  const std::vector<std::pair<toolkit::ComboBox*, std::string>> lists = {
+      {&s.Combo1, "Amount of time you would like the timer to cycle"},
+      {&s.Combo2, "This will reconfigure your alert settings"},
+      {&s.Combo3, "This will reconfigure your alert settings for this time only"},
+  };
+  for (const auto& [list, tip] : lists) {
+    COMBOBOXINFO info = {};
+    info.cbSize = sizeof info;
+    ASSERT_TRUE(GetComboBoxInfo(list->hwnd(), &info));
+    POINT field = {(info.rcItem.left + info.rcItem.right) / 2,
+                   (info.rcItem.top + info.rcItem.bottom) / 2};
+    POINT arrow = {(info.rcButton.left + info.rcButton.right) / 2,
+                   (info.rcButton.top + info.rcButton.bottom) / 2};
+    ClientToScreen(list->hwnd(), &field);
+    ClientToScreen(list->hwnd(), &arrow);
+    ASSERT_EQ(WindowFromPoint(field), info.hwndItem) << "the field is what the pointer is over";
+    EXPECT_EQ(TipShownOver(tips, field), tip) << "over the text field";
+    EXPECT_EQ(TipShownOver(tips, arrow), tip) << "over the arrow";
+  }
+  MoveMouseTo({GetSystemMetrics(SM_CXSCREEN) - 2, GetSystemMetrics(SM_CYSCREEN) - 2});
 }
 
 TEST_F(Chooser, TheColoursReachTheScreen) {
