@@ -102,7 +102,10 @@ std::optional<int16_t> MinutesFromText(std::string_view text) {
 
 bool ShouldRaise(const std::string& display, const std::string& previous,
                  const std::string& alertSeconds) {
-  const std::string target = "00:" + alertSeconds;
+  // The display always shows two digits of seconds, and the lists offer "5" as readily as "15":
+  // a lone digit means the display's "0" and that digit, or its alert would never come.
+  const bool oneDigit = alertSeconds.size() == 1 && IsDigit(alertSeconds[0]);
+  const std::string target = (oneDigit ? "00:0" : "00:") + alertSeconds;
   return display == target && previous != target;
 }
 

@@ -48,9 +48,10 @@ std::string DisplayText(int32_t secondsLeft);
 // even. Nothing when it lies outside -32768..32767.
 std::optional<int16_t> MinutesFromText(std::string_view text);
 
-// Whether a tick raises the alerts: its display is "00:" followed by the alert offset, exactly,
-// and the display of the tick before it was not. So each arrival of the matching display raises
-// them once, however many ticks fall in that second.
+// Whether a tick raises the alerts: its display is "00:" followed by the alert offset, exactly
+// (an offset of one digit, 0 to 9, in its two-digit form: "5" matches "00:05"), and the display
+// of the tick before it was not. So each arrival of the matching display raises them once,
+// however many ticks fall in that second.
 bool ShouldRaise(const std::string& display, const std::string& previous,
                  const std::string& alertSeconds);
 

@@ -73,6 +73,23 @@ void SetUpButton(toolkit::CommandButton& button, int left, int width, const char
   ui::SetUpFlatButton(button, caption, left, 2040, width, 255);
 }
 
+// Whether the user can see any window of the program: a form, or a dialog (a message box, a
+// common dialog) that one of them opened. The icon lives on the countdown window.
+BOOL CALLBACK NoteShownWindow(HWND h, LPARAM found) {
+  char cls[32] = {};
+  GetClassNameA(h, cls, sizeof cls);
+  if (IsWindowVisible(h) && (toolkit::Form::FromHwnd(h) || std::string_view(cls) == "#32770")) {
+    *reinterpret_cast<bool*>(found) = true;
+    return FALSE;
+  }
+  return TRUE;
+}
+bool AnyWindowShown() {
+  bool found = false;
+  EnumThreadWindows(GetCurrentThreadId(), &NoteShownWindow, reinterpret_cast<LPARAM>(&found));
+  return found;
+}
+
 }  // namespace
 
 frmStart::frmStart() {
@@ -187,7 +204,7 @@ void frmStart::alert() {
   AlertSeconds = offset;
   timer.Text1 = offset + " Second Alert!";
 
-  timer.cmdStartTimer();
+  timer.cmdStartTimer(frmTimer::StartKind::kStart);
   timer.Show();
   // Hidden, not closed: the lists keep their state for "Change Time" and the restarts.
   Hide();
@@ -211,7 +228,12 @@ void frmStart::Command3_Click() {
   if (hadFocus) Combo1.SetFocus();
 }
 
-void frmStart::Cancel_Click() { Unload(); }
+// After the chooser's unload the countdown and its icon are gone. If no window is left for the
+// user to see either, nothing could ever bring the program back, so it ends as Exit ends it.
+void frmStart::Cancel_Click() {
+  Unload();
+  if (!AnyWindowShown() && !forms.loaded<frmTimer>()) Command1_Click();
+}
 
 // Every window of the program, loaded or not: an unload never loads. The chooser's own unload
 // comes after the countdown, menu and About windows are gone, so it has only the splash left to

@@ -181,11 +181,15 @@ void frmTimer::Label_MouseDown(int button) {
 
 // ---- The countdown engine ----
 
-void frmTimer::cmdStartTimer() {
-  // A text whose minutes do not fit 16 bits starts nothing; the stop before it stands.
-  if (auto minutes = countdown::MinutesFromText(forms.get<frmStart>().Combo1.Text())) {
-    StartTimer(*minutes);
-  }
+void frmTimer::cmdStartTimer(StartKind kind) {
+  std::optional<int16_t> minutes = countdown::MinutesFromText(forms.get<frmStart>().Combo1.Text());
+  // The placeholder "Time Frames" after "Change Time" reads as 0 minutes: a restart then would
+  // freeze the display on a window that still looks alive, so it goes on with the last frame
+  // that counted.
+  const bool counts = minutes && countdown::FrameSeconds(*minutes);
+  if (!counts && kind == StartKind::kRestart && lastFrame_) minutes = lastFrame_;
+  // Otherwise a text whose minutes do not fit 16 bits starts nothing; the stop before it stands.
+  if (minutes) StartTimer(*minutes);
 }
 
 void frmTimer::cmdStopTimer() { StopTimer(); }
@@ -200,6 +204,7 @@ void frmTimer::StartTimer(int16_t iPeriod) {
   // counted: the countdown stays stopped and the display keeps what it showed.
   if (!countdown::FrameSeconds(PeriodMinutes)) return;
   lastDisplay_.clear();
+  lastFrame_ = PeriodMinutes;
   tmrDisplayTime.SetEnabled(true);
 }
 

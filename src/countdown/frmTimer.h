@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "toolkit/Controls.h"
@@ -39,7 +40,12 @@ class frmTimer : public toolkit::Form {
   void dColors();
   void ontop();
   void normal();
-  void cmdStartTimer();
+  // Every start and restart takes the chooser's time-frame text. A restart ("Refresh Time", the
+  // reference-time window's Ok) whose text gives no frame to count goes on counting the frame of
+  // the last start or restart that had one, from the reference it reads now; before any, it
+  // counts nothing. The chooser's own start counts what was picked or nothing.
+  enum class StartKind { kStart, kRestart };
+  void cmdStartTimer(StartKind kind = StartKind::kRestart);
   void cmdStopTimer();
   void Command1();  // sound alert
   void Command2();  // balloon alert
@@ -63,6 +69,8 @@ class frmTimer : public toolkit::Form {
   // The display of the tick before, since the last StartTimer: an alert is raised when the
   // matching display arrives, not again on every tick of the same second.
   std::string lastDisplay_;
+  // The frame of the last start or restart that counted, for a restart that gives none.
+  std::optional<int16_t> lastFrame_;
 };
 
 // The Functions menu's two colour commands, which act only on the countdown window (loading it

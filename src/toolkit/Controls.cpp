@@ -82,13 +82,19 @@ void Control::AddTool() {
   if (toolTip_.empty() || !hwnd_) return;
   HWND tip = parent_->Tooltip();
   if (!tip) return;
-  TOOLINFOA ti = {};
-  ti.cbSize = TTTOOLINFOA_V1_SIZE;
-  ti.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-  ti.hwnd = parent_->hwnd();
-  ti.uId = reinterpret_cast<UINT_PTR>(hwnd_);
-  ti.lpszText = const_cast<char*>(toolTip_.c_str());
-  SendMessageA(tip, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&ti));
+  // The tip watches the mouse only in the windows it is given, and a control may be several: a
+  // combo box's text field covers all of it but the arrow. Each of them carries the tip.
+  auto add = [&](HWND window) {
+    TOOLINFOA ti = {};
+    ti.cbSize = TTTOOLINFOA_V1_SIZE;
+    ti.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    ti.hwnd = parent_->hwnd();
+    ti.uId = reinterpret_cast<UINT_PTR>(window);
+    ti.lpszText = const_cast<char*>(toolTip_.c_str());
+    SendMessageA(tip, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&ti));
+  };
+  add(hwnd_);
+  for (HWND part = GetWindow(hwnd_, GW_CHILD); part; part = GetWindow(part, GW_HWNDNEXT)) add(part);
 }
 
 void Control::SetToolTipText(const std::string& text) {

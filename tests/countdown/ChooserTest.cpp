@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/Forms.h"
+#include "config/Parse.h"
 #include "countdown/Balloon.h"
 #include "countdown/Sound.h"
 #include "countdown/frmReference.h"
@@ -239,25 +240,91 @@ TEST_F(Chooser, AFreshChooserIsABorderlessTopmostWindowInTheTaskbarAtTheScreensC
   EXPECT_FALSE(IsWindowVisible(s.Cancel.hwnd()));
   EXPECT_FALSE(RepairCalled());
 
-  // The three lists carry their tips, and nothing else does.
+  // The three lists carry their tips, each on the list and on its text field, and nothing else
+  // does.
   HWND tips = s.Tooltip();
   ASSERT_NE(tips, nullptr);
-  EXPECT_EQ(SendMessageA(tips, TTM_GETTOOLCOUNT, 0, 0), 3);
+  EXPECT_EQ(SendMessageA(tips, TTM_GETTOOLCOUNT, 0, 0), 6);
   const std::vector<std::pair<toolkit::ComboBox*, std::string>> tipTable = {
       {&s.Combo1, "Amount of time you would like the timer to cycle"},
       {&s.Combo2, "This will reconfigure your alert settings"},
       {&s.Combo3, "This will reconfigure your alert settings for this time only"},
   };
   for (const auto& [list, tip] : tipTable) {
-    char text[256] = {};
-    TOOLINFOA ti = {};
-    ti.cbSize = TTTOOLINFOA_V1_SIZE;
-    ti.hwnd = s.hwnd();
-    ti.uId = reinterpret_cast<UINT_PTR>(list->hwnd());
-    ti.lpszText = text;
-    SendMessageA(tips, TTM_GETTEXTA, sizeof text, reinterpret_cast<LPARAM>(&ti));
-    EXPECT_EQ(std::string(text), tip);
+    COMBOBOXINFO info = {};
+    info.cbSize = sizeof info;
+    ASSERT_TRUE(GetComboBoxInfo(list->hwnd(), &info));
+    for (HWND part : {list->hwnd(), info.hwndItem}) {
+      char text[256] = {};
+      TOOLINFOA ti = {};
+      ti.cbSize = TTTOOLINFOA_V1_SIZE;
+      ti.hwnd = s.hwnd();
+      ti.uId = reinterpret_cast<UINT_PTR>(part);
+      ti.lpszText = text;
+      SendMessageA(tips, TTM_GETTEXTA, sizeof text, reinterpret_cast<LPARAM>(&ti));
+      EXPECT_EQ(std::string(text), tip);
+    }
   }
+}
+
+// The pointer moved by the system's own input, as a person's mouse moves it.
+void MoveMouseTo(POINT screen) {
+  INPUT in = {};
+  in.type = INPUT_MOUSE;
+  in.mi.dx = MulDiv(screen.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
+  in.mi.dy = MulDiv(screen.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
+  in.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+  SendInput(1, &in, sizeof in);
+}
+
+// The text of the tip on the screen once the pointer has rested at `screen`, or "" when no tip
+// comes up within two seconds.
+std::string TipShownOver(HWND tips, POINT screen) {
+  // Away first, so that the tip of the last spot is gone and the rest starts afresh.
+  MoveMouseTo({GetSystemMetrics(SM_CXSCREEN) - 2, GetSystemMetrics(SM_CYSCREEN) - 2});
+  testing_support::PumpFor(300);
+  if (IsWindowVisible(tips)) return "<still up from before>";
+  MoveMouseTo(screen);
+  testing_support::PumpFor(50);
+  MoveMouseTo({screen.x + 1, screen.y});
+  const ULONGLONG end = GetTickCount64() + 2000;
+  while (!IsWindowVisible(tips) && GetTickCount64() < end) testing_support::PumpFor(50);
+  if (!IsWindowVisible(tips)) return "";
+  char text[256] = {};
+  TOOLINFOA ti = {};
+  ti.cbSize = TTTOOLINFOA_V1_SIZE;
+  ti.lpszText = text;
+  if (!SendMessageA(tips, TTM_GETCURRENTTOOLA, 0, reinterpret_cast<LPARAM>(&ti))) return "";
+  return text;
+}
+
+// Each list's tip comes up wherever the pointer rests on the list: over its text field, where
+// most of it is, as well as over its arrow.
+TEST_F(Chooser, EachListsTipShowsOverItsTextFieldAndItsArrow) {
+  frmStart& s = Open();
+  testing_support::PumpFor(200);
+  HWND tips = s.Tooltip();
+  ASSERT_NE(tips, nullptr);
+  const std::vector<std::pair<toolkit::ComboBox*, std::string>> lists = {
+      {&s.Combo1, "Amount of time you would like the timer to cycle"},
+      {&s.Combo2, "This will reconfigure your alert settings"},
+      {&s.Combo3, "This will reconfigure your alert settings for this time only"},
+  };
+  for (const auto& [list, tip] : lists) {
+    COMBOBOXINFO info = {};
+    info.cbSize = sizeof info;
+    ASSERT_TRUE(GetComboBoxInfo(list->hwnd(), &info));
+    POINT field = {(info.rcItem.left + info.rcItem.right) / 2,
+                   (info.rcItem.top + info.rcItem.bottom) / 2};
+    POINT arrow = {(info.rcButton.left + info.rcButton.right) / 2,
+                   (info.rcButton.top + info.rcButton.bottom) / 2};
+    ClientToScreen(list->hwnd(), &field);
+    ClientToScreen(list->hwnd(), &arrow);
+    ASSERT_EQ(WindowFromPoint(field), info.hwndItem) << "the field is what the pointer is over";
+    EXPECT_EQ(TipShownOver(tips, field), tip) << "over the text field";
+    EXPECT_EQ(TipShownOver(tips, arrow), tip) << "over the arrow";
+  }
+  MoveMouseTo({GetSystemMetrics(SM_CXSCREEN) - 2, GetSystemMetrics(SM_CYSCREEN) - 2});
 }
 
 TEST_F(Chooser, TheColoursReachTheScreen) {
@@ -480,6 +547,31 @@ TEST_F(Chooser, ChangeTimeReopensAFreshChooserOverTheCountdownAndANewPickRestart
   EXPECT_FALSE(s.Visible());
 }
 
+// "Change Time" puts the placeholder back into the time-frame list; a restart from the menu
+// before a new pick has no frame in it and goes on counting the one that runs.
+TEST_F(Chooser, RefreshTimeAfterChangeTimeKeepsTheCountdownGoing) {
+  frmStart& s = Open();
+  Pick(s.Combo1, "15");
+  frmTimer& t = *forms.loaded<frmTimer>();
+  auto pickMenu = [](toolkit::MenuItem& item) {
+    SendMessageA(forms.menu().hwnd(), WM_COMMAND, item.Id(), 0);
+  };
+  pickMenu(forms.menu().mnuChangeTime);
+  ASSERT_EQ(s.Combo1.Text(), "Time Frames");
+  clock.SetTime(10, 7, 31);
+  pickMenu(forms.menu().mnuRefresh);
+  EXPECT_TRUE(t.tmrDisplayTime.Enabled());
+  EXPECT_EQ(t.PeriodMinutes, 15);
+  SendMessageA(t.hwnd(), WM_TIMER, t.tmrDisplayTime.Id(), 0);
+  EXPECT_EQ(t.lblCountDown.Caption(), "07:29");
+  clock.SetTime(10, 7, 32);
+  SendMessageA(t.hwnd(), WM_TIMER, t.tmrDisplayTime.Id(), 0);
+  EXPECT_EQ(t.lblCountDown.Caption(), "07:28");
+  // What the last start set stays.
+  EXPECT_EQ(t.TimerTime.Caption(), "15 Min");
+  EXPECT_TRUE(t.Visible());
+}
+
 // ---- Missing files ----
 
 TEST_F(Chooser, WithoutAlertTimeTheStartCallsForRepairAndStartsNothing) {
@@ -541,23 +633,79 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- Cancel, the unload and Exit ----
 
-TEST_F(Chooser, CancelClosesTheChooserAndWhatServesItAndLeavesNothingVisible) {
+TEST_F(Chooser, CancelThatLeavesNothingToSeeEndsTheProgramAsExitDoes) {
   frmStart& s = StartRunWithoutCheck();
   Pick(s.Combo1, "15");
   ChangeTime(s);
-  forms.get<frmAbout>().Show();
-  ASSERT_FALSE(VisibleForms().empty());
+  forms.get<frmAbout>().Show();  // closed by the chooser's unload, so it does not count
+  // Loaded but never shown: the sound chooser read by an alert, and the balloon.
+  forms.get<frmSound>();
+  forms.get<Balloon>();
+  const std::map<HWND, std::string> names = {
+      {forms.get<frmTimer>().hwnd(), "frmTimer"},
+      {forms.get<frmMenu>().hwnd(), "frmMenu"},
+      {forms.get<frmAbout>().hwnd(), "frmAbout"},
+      {s.hwnd(), "frmStart"},
+      {forms.get<frmReference>().hwnd(), "frmReference"},
+      {forms.get<frmSound>().hwnd(), "frmSound"},
+      {forms.get<Balloon>().hwnd(), "Balloon"},
+      {forms.get<frmLoad>().hwnd(), "frmLoad"},
+  };
+  for (const char* file : {"Positions\\TimerL.txt", "Positions\\TimerT.txt",
+                           "Positions\\BalloonL.txt", "Positions\\BalloonT.txt"}) {
+    dir.Delete(file);
+  }
 
+  FormWatch watch;
   Click(s.Cancel);
+  std::vector<std::string> order;
+  for (HWND h : g_destroyed) {
+    if (names.count(h)) order.push_back(names.at(h));
+  }
+  // The chooser's unload first, then the rest of Exit's order.
+  EXPECT_EQ(order, (std::vector<std::string>{"frmTimer", "frmMenu", "frmAbout", "frmStart",
+                                             "frmReference", "frmSound", "Balloon", "frmLoad"}));
+  EXPECT_TRUE(g_created.empty()) << "an exit only unloads";
+  EXPECT_FALSE(forms.AnyLoaded());
   EXPECT_EQ(VisibleForms(), std::vector<std::string>{});
-  EXPECT_EQ(forms.loaded<frmStart>(), nullptr);
-  EXPECT_EQ(forms.loaded<frmTimer>(), nullptr);
-  EXPECT_EQ(forms.loaded<frmMenu>(), nullptr);
-  EXPECT_EQ(forms.loaded<frmAbout>(), nullptr);
-  // The program runs on, unseen: the start-up window and what the unload leaves are loaded.
-  EXPECT_NE(forms.loaded<frmLoad>(), nullptr);
-  EXPECT_NE(forms.loaded<frmReference>(), nullptr);
-  EXPECT_TRUE(forms.AnyLoaded());
+  // Both windows that keep a place wrote it on the way out.
+  for (const char* file : {"Positions\\TimerL.txt", "Positions\\TimerT.txt",
+                           "Positions\\BalloonL.txt", "Positions\\BalloonT.txt"}) {
+    SCOPED_TRACE(file);
+    const std::string bytes = dir.ReadBytes(file);
+    EXPECT_NE(bytes, "<missing>");
+    EXPECT_TRUE(config::ParsePosition(config::ReadLastField(dir.path() + file)).has_value())
+        << bytes;
+  }
+}
+
+// A window still on the screen after Cancel is a way back: the program runs on.
+TEST_F(Chooser, CancelWithAnotherWindowStillShownLeavesTheProgramRunning) {
+  struct Case {
+    const char* name;
+    toolkit::Form& (*show)();
+  } cases[] = {
+      {"FAQ", []() -> toolkit::Form& { return forms.get<frmFAQ>(); }},
+      {"sound chooser", []() -> toolkit::Form& { return forms.get<frmSound>(); }},
+      {"reference time", []() -> toolkit::Form& { return forms.get<frmReference>(); }},
+      {"balloon", []() -> toolkit::Form& { return forms.get<Balloon>(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    frmStart& s = StartRunWithoutCheck();
+    Pick(s.Combo1, "15");
+    ChangeTime(s);
+    toolkit::Form& other = c.show();
+    other.Show();
+
+    Click(s.Cancel);
+    EXPECT_EQ(forms.loaded<frmStart>(), nullptr);
+    EXPECT_EQ(forms.loaded<frmTimer>(), nullptr);
+    EXPECT_EQ(forms.loaded<frmMenu>(), nullptr);
+    EXPECT_TRUE(IsWindowVisible(other.hwnd()));
+    EXPECT_NE(forms.loaded<frmLoad>(), nullptr);
+    forms.Reset();
+  }
 }
 
 TEST_F(Chooser, ExitUnloadsEveryWindowInItsOrderAndTheProgramEnds) {

@@ -166,13 +166,29 @@ TEST(EngineAlert, MatchesOnlyTheExactTextOnItsArrival) {
     const char* alertSeconds;
     bool raise;
   } cases[] = {
-      {"00:20", "00:21", "20", true},   {"00:20", "", "20", true},
+      {"00:20", "00:21", "20", true},
+      {"00:20", "", "20", true},
       {"00:20", "00:20", "20", false},  // a later tick of the same second
-      {"00:19", "00:20", "20", false},  {"01:20", "01:21", "20", false},
-      {"00:05", "00:06", "05", true},   {"00:05", "00:06", "5", false},
-      {"01:00", "01:01", "60", false},  {"00:60", "", "60", true},  // never shown, though
-      {"02:00", "02:01", "120", false}, {"00:20", "00:21", "", false},
+      {"00:19", "00:20", "20", false},
+      {"01:20", "01:21", "20", false},
+      {"00:05", "00:06", "05", true},
+      {"00:05", "00:05", "5", false},
+      {"01:00", "01:01", "60", false},
+      {"00:60", "", "60", true},  // never shown, though
+      {"02:00", "02:01", "120", false},
+      {"00:20", "00:21", "", false},
       {"00:20", "00:21", " 20", false},
+      // A lone digit stands for its two-digit form, and only a lone digit: a sign, a blank, a
+      // fraction or a leading zero beyond two digits still match nothing the display shows.
+      {"00:05", "00:06", "5", true},
+      {"00:00", "00:01", "0", true},
+      {"00:09", "00:10", "9", true},
+      {"00:50", "00:51", "5", false},
+      {"00:05", "00:06", " 5", false},
+      {"00:05", "00:06", "+5", false},
+      {"00:05", "00:06", "5.0", false},
+      {"00:05", "00:06", "005", false},
+      {"00:5", "00:6", "5", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message()
@@ -202,7 +218,10 @@ TEST(EngineAlert, RaisesOncePerArrivalOfTheMatchingDisplay) {
   EXPECT_EQ(RaisesOver(1, 60 * 3, "20"), 3);
   EXPECT_EQ(RaisesOver(90, 5400, "20"), 2);
   EXPECT_EQ(RaisesOver(15, 900, "05"), 1);
-  for (const char* never : {"5", "60", "120"}) {
+  EXPECT_EQ(RaisesOver(15, 900, "5"), 1);
+  EXPECT_EQ(RaisesOver(60, 3600, "0"), 1);  // 00:00, the first second of an hour's frame
+  EXPECT_EQ(RaisesOver(90, 5400, "0"), 1);  // with one hour left
+  for (const char* never : {"60", "120", " 5"}) {
     SCOPED_TRACE(never);
     EXPECT_EQ(RaisesOver(90, 5400, never), 0);
   }

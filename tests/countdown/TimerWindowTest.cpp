@@ -7,6 +7,7 @@
 
 #include "app/Forms.h"
 #include "countdown/Sound.h"
+#include "countdown/frmReference.h"
 #include "countdown/frmStart.h"
 #include "countdown/frmTimer.h"
 #include "startup/frmOops.h"
@@ -37,6 +38,17 @@ constexpr COLORREF kAlarmText = 0x0080FFFF;
 // Where a twips value lands once it has been through the screen's pixels.
 int OnScreenX(int twips) { return twips / toolkit::TwipsPerPixelX() * toolkit::TwipsPerPixelX(); }
 int OnScreenY(int twips) { return twips / toolkit::TwipsPerPixelY() * toolkit::TwipsPerPixelY(); }
+
+SYSTEMTIME Stamp(int year, int month, int day, int hour, int minute, int second) {
+  SYSTEMTIME st{};
+  st.wYear = static_cast<WORD>(year);
+  st.wMonth = static_cast<WORD>(month);
+  st.wDay = static_cast<WORD>(day);
+  st.wHour = static_cast<WORD>(hour);
+  st.wMinute = static_cast<WORD>(minute);
+  st.wSecond = static_cast<WORD>(second);
+  return st;
+}
 
 bool IsTopmost(const toolkit::Form& f) {
   return (GetWindowLongA(f.hwnd(), GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
@@ -455,25 +467,66 @@ TEST_F(TimerWindow, TheTimerTicksOnItsOwnAndAStopKeepsTheLastDisplay) {
   EXPECT_EQ(t.lblCountDown.Caption(), "00:01");
 }
 
-TEST_F(TimerWindow, FramesThatCannotBeCountedStartNothingAndLeaveTheDisplay) {
+// The texts that give no frame to count: no number (the chooser's placeholder), none, negative,
+// too long for the tick's 16 bits, and beyond 16 bits altogether.
+const char* const kNoFrameTexts[] = {"Time Frames", "0", "-5", "547", "40000", "-40000"};
+
+TEST_F(TimerWindow, ARestartWithNoFrameGoesOnWithTheLastFrameFromTheReferenceItReads) {
   SetNow(2024, 1, 1, 10, 7, 30);
   frmTimer& t = Restart("15");
   Tick(t);
   ASSERT_EQ(t.lblCountDown.Caption(), "07:30");
-  for (const char* text : {"Time Frames", "0", "-5", "547", "40000", "-40000"}) {
+  for (const char* text : kNoFrameTexts) {
     SCOPED_TRACE(text);
     Restart("15");
+    // A reference picked since: the restart reads it, as any restart does.
+    forms.get<frmReference>().DTPicker1.SetValue(Stamp(2024, 1, 1, 10, 1, 40));
     Restart(text);
+    EXPECT_TRUE(t.tmrDisplayTime.Enabled());
+    EXPECT_EQ(t.PeriodMinutes, 15);
+    EXPECT_EQ(t.ReferenceTime.wMinute, 1);
+    EXPECT_EQ(t.ReferenceTime.wSecond, 40);
+    Tick(t);
+    EXPECT_EQ(t.lblCountDown.Caption(), "09:10");
+    forms.unload<frmReference>();  // back to the stored reference
+  }
+  // The frame carried on is the last one that counted, and a real frame counts again at once.
+  Restart("30");
+  Restart("Time Frames");
+  Restart("Time Frames");
+  EXPECT_EQ(t.PeriodMinutes, 30);
+  Tick(t);
+  EXPECT_EQ(t.lblCountDown.Caption(), "22:30");
+  SetNow(2024, 1, 1, 10, 7, 31);
+  Restart("15");
+  Tick(t);
+  EXPECT_EQ(t.lblCountDown.Caption(), "07:29");
+
+  // A countdown window loaded afresh has counted nothing yet: such a restart shows nothing.
+  forms.unload<frmTimer>();
+  frmTimer& fresh = Restart("Time Frames");
+  EXPECT_FALSE(fresh.tmrDisplayTime.Enabled());
+  EXPECT_EQ(fresh.PeriodMinutes, 0);
+  testing_support::PumpFor(300);
+  EXPECT_EQ(fresh.lblCountDown.Caption(), "");
+}
+
+TEST_F(TimerWindow, TheChoosersStartWithNoFrameStartsNothingAndLeavesTheDisplay) {
+  SetNow(2024, 1, 1, 10, 7, 30);
+  frmTimer& t = Restart("15");
+  Tick(t);
+  ASSERT_EQ(t.lblCountDown.Caption(), "07:30");
+  for (const char* text : kNoFrameTexts) {
+    SCOPED_TRACE(text);
+    Restart("15");
+    forms.get<frmStart>().Combo1.SetText(text);
+    t.cmdStopTimer();
+    t.cmdStartTimer(frmTimer::StartKind::kStart);
     EXPECT_FALSE(t.tmrDisplayTime.Enabled());
     Tick(t);
     testing_support::PumpFor(300);
     EXPECT_EQ(t.lblCountDown.Caption(), "07:30");
   }
-  // And the program goes on: a good frame counts again at once.
-  SetNow(2024, 1, 1, 10, 7, 31);
-  Restart("15");
-  Tick(t);
-  EXPECT_EQ(t.lblCountDown.Caption(), "07:29");
 }
 
 // The alerts as the tick raises them, heard through the sound seam: the balloon and the colour
@@ -523,12 +576,11 @@ TEST_F(TickAlerts, A90MinuteFrameRaisesThemTwice) {
   EXPECT_EQ(sounds, 3);
 }
 
-TEST_F(TickAlerts, OnlyATwoDigitOffsetBelowSixtyMatches) {
+TEST_F(TickAlerts, AnOffsetBelowTenMatchesInEitherFormAndOneOfSixtyOrMoreNever) {
   struct Case {
     const char* offset;
-    int second;  // of 10:14, the second at which the display is 00:<offset>
     int sounds;
-  } cases[] = {{"05", 55, 1}, {"5", 55, 0}, {"60", 0, 0}, {"120", 0, 0}};
+  } cases[] = {{"05", 1}, {"5", 1}, {"9", 1}, {"60", 0}, {"120", 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.offset);
     sounds = 0;

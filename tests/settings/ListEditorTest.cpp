@@ -379,7 +379,7 @@ TEST_F(ListEditors, AFileMissingAfterTheSaveCallsForRepairAndClosesTheEditor) {
 }
 
 // The countdown goes on with its frame; only the chooser's text says "Time Frames" now, and a
-// restart reads that.
+// restart that reads it finds no frame and goes on with the same one.
 TEST_F(ListEditors, AMinutesSaveDuringACountdownLeavesItRunning) {
   frmStart& chooser = forms.get<frmStart>();
   chooser.Show();
@@ -401,7 +401,8 @@ TEST_F(ListEditors, AMinutesSaveDuringACountdownLeavesItRunning) {
   EXPECT_EQ(timer->lblCountDown.Caption(), "07:30");  // 10:07:30 in a frame of 15 minutes
 
   PickMenu(&frmMenu::mnuRefresh);
-  EXPECT_FALSE(timer->tmrDisplayTime.Enabled());
+  EXPECT_TRUE(timer->tmrDisplayTime.Enabled());
+  EXPECT_EQ(timer->PeriodMinutes, 15);
 }
 
 // A one-time offset was picked and its list locked; the save puts the new text into that list

@@ -161,9 +161,12 @@ TEST_F(MenuCommands, RefreshTimeWithThePlaceholderTextLeavesTheProgramWorking) {
   EXPECT_EQ(shown, "07:30");
   Pick(&frmMenu::mnuChangeTime);  // the chooser's text is "Time Frames" now: 0 minutes
   Pick(&frmMenu::mnuRefresh);
-  EXPECT_FALSE(timer.tmrDisplayTime.Enabled());
+  // No frame in that text: the countdown goes on with the one it had.
+  EXPECT_TRUE(timer.tmrDisplayTime.Enabled());
+  EXPECT_EQ(timer.PeriodMinutes, 15);
+  SendMessageA(timer.hwnd(), WM_TIMER, timer.tmrDisplayTime.Id(), 0);
   EXPECT_EQ(timer.lblCountDown.Caption(), shown);
-  // A new pick starts it again.
+  // A frame typed in counts from the next restart.
   frmStart& chooser = forms.get<frmStart>();
   chooser.Combo1.SetText("30");
   Pick(&frmMenu::mnuRefresh);
