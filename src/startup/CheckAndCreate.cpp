@@ -196,9 +196,22 @@ bool verifyStep(Steps& steps) {
   return true;
 }
 
+// Only a missing "Colors\" rebuilds the directories, so a lost "Positions\" would otherwise stay
+// lost: the position files could never be written again, and every start would show their
+// failing steps. It comes back quietly, with no step of its own.
+void ensurePositionsDir() {
+  const std::string positions = config::Path(config::kPositionsDir);
+  if (!config::DirectoryExists(positions)) CreateDirectoryA(positions.c_str(), nullptr);
+}
+
 // Tests existence only: a file that is there stays as it is, whatever it holds.
 bool fileCheckPhase(Steps& steps) {
+  bool positionsChecked = false;
   for (const CheckStep& check : kChecks) {
+    if (!positionsChecked && check.file.starts_with(config::kPositionsDir)) {
+      ensurePositionsDir();
+      positionsChecked = true;
+    }
     if (config::FileExists(config::Path(check.file))) {
       steps.bar(kYellow);
       steps.status(check.present);

@@ -295,10 +295,19 @@ void CommandButton::Command(WORD code) {
 }
 
 bool CommandButton::DrawItem(const DRAWITEMSTRUCT& di) {
+  // Flat, as a graphical button is: its colour edge to edge inside a thin border, and no 3-D
+  // edge. Only while the button is held does it look pressed: a second line inside the border
+  // and the caption one pixel down and to the right.
   RECT r = di.rcItem;
   FillRect(di.hDC, &r, BackBrush());
-  bool down = di.itemState & ODS_SELECTED;
-  DrawEdge(di.hDC, &r, down ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT);
+  if (!border_) border_.reset(CreateSolidBrush(kFlatBorderColor));
+  FrameRect(di.hDC, &r, border_.get());
+  const bool down = di.itemState & ODS_SELECTED;
+  if (down) {
+    RECT inner = r;
+    InflateRect(&inner, -1, -1);
+    FrameRect(di.hDC, &inner, border_.get());
+  }
   SetBkMode(di.hDC, TRANSPARENT);
   SetTextColor(di.hDC, (di.itemState & ODS_DISABLED) ? GetSysColor(COLOR_GRAYTEXT) : foreColor_);
   RECT tr = r;

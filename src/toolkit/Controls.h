@@ -134,7 +134,9 @@ class CommandButton : public Control {
   explicit CommandButton(Form* parent) : Control(parent) {}
   const std::string& Caption() const { return text_; }
   void SetCaption(const std::string& caption);
-  // A graphical button paints itself flat in its BackColor (the design's white buttons).
+  // A graphical button paints itself flat in its BackColor (the design's white buttons), inside
+  // a one-pixel border of this colour.
+  static constexpr COLORREF kFlatBorderColor = 0x00808080;
   void SetGraphical(bool g) { graphical_ = g; }
   bool Graphical() const { return graphical_; }
   // Presses the button from code: its Click runs at once.
@@ -151,6 +153,7 @@ class CommandButton : public Control {
 
  private:
   bool graphical_ = false;
+  UniqueBrush border_;  // the flat border's, made at the first paint and kept
 };
 
 class TextBox : public Control {

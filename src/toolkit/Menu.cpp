@@ -11,9 +11,17 @@ std::map<UINT, MenuItem*>& Items() {
   return items;
 }
 
+// Command ids travel in the low word of WM_COMMAND, so they must stay within 16 bits however
+// often a menu is rebuilt. An item takes the lowest id that no living item holds: a tree built
+// again after its predecessor went gets the same ids, and the range never runs out.
+constexpr UINT kFirstId = 40000;
+
 UINT NextId() {
-  static UINT next = 40000;
-  return next++;
+  UINT id = kFirstId;
+  for (auto it = Items().lower_bound(kFirstId); it != Items().end() && it->first == id; ++it) {
+    ++id;
+  }
+  return id;
 }
 
 PopupHook g_popupHook;

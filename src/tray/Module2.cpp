@@ -14,20 +14,30 @@ WNDPROC OldWindowProc = nullptr;
 
 namespace {
 
-// The record size belongs to one countdown window. The token tells whether the window that chose
-// it is still the live one; once that window is gone the next one starts again at 0.
-struct RecordSize {
+// The icon's state belongs to one countdown window: the record size chosen for it, whether its
+// icon is up (added and not removed since), and the record the icon was last given, to put it
+// back as it was. The token tells whether the window that set them is still the live one; once
+// that window is gone the next one starts afresh.
+struct IconState {
   toolkit::Alive window;
   int32_t size = 0;
+  bool added = false;
+  tray::NotifyRecord record{};
 };
-RecordSize g_recordSize;
+IconState g_icon;
 
-int32_t& RecordSizeOf(const frmTimer& timer) {
-  if (!g_recordSize.window) {
-    g_recordSize.window = timer.alive();
-    g_recordSize.size = 0;
-  }
-  return g_recordSize.size;
+IconState& StateOf(const frmTimer& timer) {
+  if (!g_icon.window) g_icon = IconState{timer.alive()};
+  return g_icon;
+}
+
+// The shell's notification area came back without our icon (it restarted): add it again with
+// the record it last had. WindowProc is installed already, since it is what hears of this.
+void AddAgain(const frmTimer& timer) {
+  IconState& icon = StateOf(timer);
+  if (!icon.added) return;
+  if (tray::NotifyShell(tray::kNimAdd, icon.record) != TRUE) return;
+  tray::NotifyShell(tray::kNimSetVersion, icon.record);
 }
 
 LRESULT PassOn(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
@@ -39,7 +49,7 @@ LRESULT PassOn(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
 
 int32_t NotifyIconDataSize() {
   const frmTimer* timer = forms.loaded<frmTimer>();
-  return timer ? RecordSizeOf(*timer) : 0;
+  return timer ? StateOf(*timer).size : 0;
 }
 
 void SetNotifyIconDataSize() {
@@ -51,7 +61,7 @@ void SetNotifyIconDataSize() {
   } else if (IsShellVersion(5)) {
     size = tray::kRecordSizeShell5;
   }
-  RecordSizeOf(*timer) = size;
+  StateOf(*timer).size = size;
 }
 
 bool IsShellVersion(int minimum) {
@@ -65,8 +75,15 @@ void ShellTrayAdd() {
   frmStart& chooser = forms.get<frmStart>();
   const tray::NotifyRecord record = tray::AddRecord(
       NotifyIconDataSize(), timer.hwnd(), chooser.Icon(), chooser.Combo1.Text() + " Minute Timer");
-  // While our icon is up the shell refuses a second add, so a later start keeps the first tip.
-  if (tray::NotifyShell(tray::kNimAdd, record) != TRUE) return;
+  IconState& icon = StateOf(timer);
+  if (tray::NotifyShell(tray::kNimAdd, record) != TRUE) {
+    // While our icon is up the shell refuses a second add. A later start may count another
+    // frame, so the icon takes this start's tip; its procedure is hooked already.
+    if (icon.added && tray::NotifyShell(tray::kNimModify, record) == TRUE) icon.record = record;
+    return;
+  }
+  icon.added = true;
+  icon.record = record;
   tray::NotifyShell(tray::kNimSetVersion, record);
   Hook(timer.hwnd());
 }
@@ -77,6 +94,7 @@ void ShellTrayRemove() {
   if (NotifyIconDataSize() == 0) SetNotifyIconDataSize();
   // No icon to remove is no harm: the shell's answer doesn't matter here.
   tray::NotifyShell(tray::kNimDelete, tray::RemoveRecord(NotifyIconDataSize(), timer->hwnd()));
+  StateOf(*timer).added = false;
 }
 
 void Hook(HWND window) {
@@ -99,7 +117,19 @@ void Unhook() {
 
 LRESULT CALLBACK WindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   // Every message of the countdown window comes through here, its 250 ms ticks too: only the
-  // icon's reports are worth looking the window up for.
+  // icon's reports and the shell's word that its notification area is new are worth looking the
+  // window up for.
+  if (msg == tray::TaskbarCreatedMessage() && msg != 0) {
+    const frmTimer* timer = forms.loaded<frmTimer>();
+    if (timer && hwnd == timer->hwnd()) {
+      try {
+        AddAgain(*timer);
+      } catch (...) {
+        // Nothing may unwind through the window system; the icon stays away until a start.
+      }
+    }
+    return PassOn(hwnd, msg, wParam, lParam);
+  }
   if (msg != tray::kIconMessage) return PassOn(hwnd, msg, wParam, lParam);
   frmTimer* timer = forms.loaded<frmTimer>();
   if (!timer || hwnd != timer->hwnd()) return PassOn(hwnd, msg, wParam, lParam);

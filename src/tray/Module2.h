@@ -14,7 +14,8 @@ extern WNDPROC OldWindowProc;
 
 // Adds the countdown window's icon, with the chooser's time frame followed by " Minute Timer" as
 // its tip and the chooser's icon, asks for the version-3 callbacks and installs WindowProc. When
-// the icon is already there the add fails and icon, tip and procedure stay as they were.
+// the icon is already there the add fails; the icon then takes the new tip, with the same record,
+// and the procedure stays as it was.
 void ShellTrayAdd();
 // Removes the countdown window's icon. Does nothing when the countdown window is not loaded.
 void ShellTrayRemove();
@@ -35,6 +36,7 @@ void Unhook(HWND window);
 void Unhook();
 
 // The countdown window's procedure while the icon is up: the icon's message 1025 toggles the
-// window (left button up) or pops up the Functions menu (right button up); every other message
+// window (left button up) or pops up the Functions menu (right button up). When the shell's
+// notification area starts afresh, an icon that was up is added again. Every message but 1025
 // goes on to OldWindowProc.
 LRESULT CALLBACK WindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);

@@ -87,6 +87,11 @@ BOOL NotifyShell(DWORD message, const NotifyRecord& record) {
                            reinterpret_cast<NOTIFYICONDATAA*>(const_cast<NotifyRecord*>(&record)));
 }
 
+UINT TaskbarCreatedMessage() {
+  static const UINT message = RegisterWindowMessageA("TaskbarCreated");
+  return message;
+}
+
 void SetNotifyCallForTesting(NotifyCall call) { g_notifyCall = std::move(call); }
 
 std::optional<int16_t> ShellMajorVersion() {

@@ -14,8 +14,13 @@ namespace tray {
 
 // The shell's commands for the icon.
 constexpr DWORD kNimAdd = 0;
+constexpr DWORD kNimModify = 1;
 constexpr DWORD kNimDelete = 2;
 constexpr DWORD kNimSetVersion = 4;
+
+// The message the shell broadcasts to every top-level window when its notification area starts
+// afresh, without the icons it held; 0 if it could not be registered.
+UINT TaskbarCreatedMessage();
 
 // The icon's identity and its report to the countdown window.
 constexpr uint32_t kIconId = 999;

@@ -369,12 +369,12 @@ std::vector<Case> Cases() {
        Merge({allDirs, Defaults()})},
       {"RepairEveryFileMissing", Repair, Layout::EmptyDirs, EveryFileWritten(Repair), 19, 5700,
        Merge({allDirs, Defaults()})},
-      // No directory is created outside the whole-directory phase: the position writes fail,
-      // and their statuses and waits show all the same.
+      // A lost "Positions\" comes back before its files' checks, with no step of its own, so
+      // the four position files are written and the next start finds them.
       {"PositionsMissing", StartUp, Layout::NoPositions, PositionsWritten(StartUp), 19, 3600,
-       LayoutFiles(Layout::NoPositions)},
+       Merge({allDirs, Defaults()})},
       {"RepairPositionsMissing", Repair, Layout::NoPositions, PositionsWritten(Repair), 19, 3600,
-       LayoutFiles(Layout::NoPositions)},
+       Merge({allDirs, Defaults()})},
       // Only the colours were lost: they come back, and every other file stays the user's,
       // with no default line added to the sound path or the switches.
       {"ColorsLostKeepsTheRest", StartUp, Layout::UserNoColors, FirstRun(StartUp), 42, 10300,
@@ -407,6 +407,17 @@ TEST_P(CheckAndCreateRuns, ShowEveryStepInOrderAndLeaveTheDirectoryAsExpected) {
 
 INSTANTIATE_TEST_SUITE_P(Layouts, CheckAndCreateRuns, ::testing::ValuesIn(Cases()),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The start after a lost "Positions\" came back finds every file there: no step shows a
+// "Creating" status again.
+TEST_F(CheckAndCreateTest, AfterPositionsCameBackTheNextRunFindsEveryFile) {
+  LayOut(Layout::NoPositions);
+  RecordingFace first;
+  EXPECT_TRUE(CheckAndCreate(first, RoutineForm::StartUp));
+  RecordingFace next;
+  EXPECT_TRUE(CheckAndCreate(next, RoutineForm::StartUp));
+  EXPECT_EQ(next.trace, Present(RoutineForm::StartUp));
+}
 
 // ---- A window that goes away during a wait ----
 

@@ -1,7 +1,11 @@
-// Controls as the windows use them: the drop-down list's Click, text box Change, label colours
-// and the message-box seam.
+// Controls as the windows use them: the drop-down list's Click, text box Change, label colours,
+// the flat buttons as painted and the message-box seam.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <utility>
+
+#include "support/Screen.h"
 #include "support/TestSupport.h"
 #include "toolkit/AppInfo.h"
 #include "toolkit/Controls.h"
@@ -92,6 +96,110 @@ TEST_F(Controls, LabelColoursArePaintedWithABrushTheLabelKeeps) {
   GetObjectA(first, sizeof lb, &lb);
   EXPECT_EQ(lb.lbColor, 0x00C0C0C0u);
   ReleaseDC(p.label.hwnd(), dc);
+}
+
+// A white flat button, with room around it so that nothing else is painted over it.
+class ButtonPanel : public toolkit::Form {
+ public:
+  ButtonPanel() {
+    caption_ = "Buttons";
+    SetDesignBounds(0, 0, 3000, 1500);
+    button.SetCaption("Ok");
+    button.SetBounds(600, 300, 1200, 375);
+    button.SetGraphical(true);
+    button.SetBackColor(0x00FFFFFF);
+    button.Click = [this] { ++clicks; };
+  }
+  toolkit::CommandButton button{this};
+  int clicks = 0;
+};
+
+constexpr COLORREF kWhite = 0x00FFFFFF;
+constexpr COLORREF kBorder = toolkit::CommandButton::kFlatBorderColor;
+
+// The colours found on the ring of pixels that lies inset pixels in from the button's edge.
+std::set<COLORREF> Ring(const testing_support::Shot& shot, int inset) {
+  std::set<COLORREF> out;
+  const int right = shot.w - 1 - inset, bottom = shot.height() - 1 - inset;
+  for (int x = inset; x <= right; ++x) out.insert({shot.At(x, inset), shot.At(x, bottom)});
+  for (int y = inset; y <= bottom; ++y) out.insert({shot.At(inset, y), shot.At(right, y)});
+  return out;
+}
+
+// The caption's pixels, well inside the border and the focus mark, as points.
+std::set<std::pair<int, int>> CaptionPixels(const testing_support::Shot& shot) {
+  std::set<std::pair<int, int>> out;
+  for (int y = 5; y < shot.height() - 5; ++y) {
+    for (int x = 5; x < shot.w - 5; ++x) {
+      if (shot.At(x, y) != kWhite) out.insert({x, y});
+    }
+  }
+  return out;
+}
+
+void MouseButton(DWORD flags) {
+  INPUT in = {};
+  in.type = INPUT_MOUSE;
+  in.mi.dwFlags = flags;
+  SendInput(1, &in, sizeof in);
+}
+
+TEST_F(Controls, AFlatButtonHasAThinBorderAndLooksPressedOnlyWhileTheMouseHoldsIt) {
+  using testing_support::Shot;
+  ButtonPanel& p = registry.get<ButtonPanel>();
+  p.Show();
+  SetForegroundWindow(p.hwnd());
+  testing_support::PumpFor(100);
+  const HWND b = p.button.hwnd();
+
+  // At rest: one thin border, and the button's own white right up to it, with no light or dark
+  // edge anywhere.
+  const Shot rest(b);
+  ASSERT_TRUE(rest.copied);
+  EXPECT_EQ(Ring(rest, 0), std::set<COLORREF>{kBorder});
+  EXPECT_EQ(Ring(rest, 1), std::set<COLORREF>{kWhite});
+  EXPECT_EQ(Ring(rest, 2), std::set<COLORREF>{kWhite});
+  const auto caption = CaptionPixels(rest);
+  ASSERT_FALSE(caption.empty());
+
+  // Held down by the real mouse: the border doubles and the caption moves down and right.
+  POINT home{};
+  GetCursorPos(&home);
+  RECT r;
+  GetWindowRect(b, &r);
+  SetCursorPos((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+  MouseButton(MOUSEEVENTF_LEFTDOWN);
+  testing_support::PumpFor(150);
+  const Shot held(b, Shot::From::kScreen);
+  MouseButton(MOUSEEVENTF_LEFTUP);
+  testing_support::PumpFor(150);
+  SetCursorPos(home.x, home.y);
+  EXPECT_EQ(Ring(held, 0), std::set<COLORREF>{kBorder});
+  EXPECT_EQ(Ring(held, 1), std::set<COLORREF>{kBorder});
+  std::set<std::pair<int, int>> moved;
+  for (auto [x, y] : caption) moved.insert({x + 1, y + 1});
+  EXPECT_EQ(CaptionPixels(held), moved);
+  EXPECT_EQ(p.clicks, 1);
+
+  // Let go: flat again (with the focus mark further in, which the press gave it).
+  const Shot after(b);
+  EXPECT_EQ(Ring(after, 0), std::set<COLORREF>{kBorder});
+  EXPECT_EQ(Ring(after, 1), std::set<COLORREF>{kWhite});
+  EXPECT_EQ(CaptionPixels(after), caption);
+}
+
+TEST_F(Controls, AFlatButtonPaintsWithTheObjectsItKeeps) {
+  ButtonPanel& p = registry.get<ButtonPanel>();
+  p.Show();
+  testing_support::PumpFor(50);
+  const HANDLE self = GetCurrentProcess();
+  const DWORD before = GetGuiResources(self, GR_GDIOBJECTS);
+  for (int i = 0; i < 200; ++i) {
+    // Pressed and at rest in turn, so both looks are painted.
+    SendMessageA(p.button.hwnd(), BM_SETSTATE, i % 2, 0);
+    RedrawWindow(p.button.hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  }
+  EXPECT_EQ(GetGuiResources(self, GR_GDIOBJECTS), before);
 }
 
 TEST(MsgBox, GoesThroughTheSeamWithTheApplicationTitle) {

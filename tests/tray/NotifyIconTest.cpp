@@ -1,7 +1,10 @@
 // The countdown window's notification-area icon and its window procedure: the exact records the
-// shell is handed, the record size by the shell's version, the tip of a later start, the hook,
-// and the icon's clicks through WindowProc. One test talks to the real shell.
+// shell is handed, the record size by the shell's version, the tip of a later start, the icon
+// brought back to a notification area that started afresh, the hook, and the icon's clicks
+// through WindowProc. Two tests talk to the real shell.
 #include <gtest/gtest.h>
+#include <windows.h>
+#include <shellapi.h>
 
 #include <array>
 #include <cstdint>
@@ -82,7 +85,7 @@ std::string Diff(const Bytes& want, const Bytes& got) {
 }
 
 // Stands in for the shell and keeps the icons it was given, as the shell does: an add of an icon
-// that is already there fails, and so does a remove of one that is not.
+// that is already there fails, and so do a modify and a remove of one that is not.
 struct FakeShell {
   struct Call {
     DWORD message;
@@ -90,6 +93,7 @@ struct FakeShell {
   };
   std::vector<Call> calls;
   std::map<std::pair<uint32_t, uint32_t>, std::string> icons;  // (window, id) -> tip
+  bool refusesAdds = false;  // a shell that will not take the icon at all
 
   BOOL Notify(DWORD message, const void* record) {
     Call call{message, {}};
@@ -99,7 +103,11 @@ struct FakeShell {
     const char* tip = reinterpret_cast<const char*>(&call.bytes[24]);
     switch (message) {
       case 0:
-        if (icons.count(key)) return FALSE;
+        if (refusesAdds || icons.count(key)) return FALSE;
+        icons[key] = std::string(tip, strnlen(tip, 128));
+        return TRUE;
+      case 1:
+        if (!icons.count(key)) return FALSE;
         icons[key] = std::string(tip, strnlen(tip, 128));
         return TRUE;
       case 2:
@@ -252,22 +260,103 @@ TEST_F(TrayIcon, TheRecordSizeFollowsTheShellsMajorVersionOncePerWindow) {
   EXPECT_FALSE(IsShellVersion(5));
 }
 
-TEST_F(TrayIcon, ALaterStartKeepsTheFirstTipUntilTheWindowIsClosed) {
-  StartWith("15");
-  const WNDPROC hooked = OldWindowProc;
-  StartWith("30");
-  // The add, its set-version, and the refused second add with nothing after it.
-  ASSERT_EQ(shell.calls.size(), 3u);
-  EXPECT_EQ(shell.calls[2].message, 0u);
-  ASSERT_EQ(shell.icons.size(), 1u);
-  EXPECT_EQ(shell.icons.begin()->second, "15 Minute Timer");
-  EXPECT_EQ(OldWindowProc, hooked);
+TEST_F(TrayIcon, ALaterStartGivesTheIconItsTipWithTheSameRecordAndHooksOnce) {
+  struct Case {
+    int16_t shell;
+    uint32_t size;
+  } cases[] = {{6, 504}, {4, 88}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("shell " + std::to_string(c.shell));
+    shellVersion = c.shell;
+    HWND h = StartWith("15").hwnd();
+    const WNDPROC hooked = OldWindowProc;
+    StartWith("30");
+    // The add and its set-version; then the refused second add and the modify of the tip, with
+    // the record the add would have had, and no set-version or hook after them.
+    const Bytes want = AddBytes(c.size, h, ChooserIcon(), "30 Minute Timer");
+    ASSERT_EQ(shell.calls.size(), 4u);
+    EXPECT_EQ(shell.calls[2].message, 0u);
+    EXPECT_EQ(Diff(want, shell.calls[2].bytes), "");
+    EXPECT_EQ(shell.calls[3].message, 1u);
+    EXPECT_EQ(Diff(want, shell.calls[3].bytes), "");
+    ASSERT_EQ(shell.icons.size(), 1u);
+    EXPECT_EQ(shell.icons.begin()->second, "30 Minute Timer");
+    EXPECT_EQ(OldWindowProc, hooked);
+    EXPECT_EQ(ProcOf(h), reinterpret_cast<LONG_PTR>(&WindowProc));
+    SendMessageA(h, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("still answering"));
+    EXPECT_EQ(CaptionOf(h), "still answering");
 
-  // Closing the countdown window removes the icon; the next start brings its own tip.
-  forms.unload<frmTimer>();
+    // Closing the countdown window removes the icon; the next start adds it with its own tip.
+    forms.unload<frmTimer>();
+    StartWith("45");
+    ASSERT_EQ(shell.icons.size(), 1u);
+    EXPECT_EQ(shell.icons.begin()->second, "45 Minute Timer");
+    forms.unload<frmTimer>();
+    shell.calls.clear();
+  }
+}
+
+TEST_F(TrayIcon, AnAddTheShellRefusesWithoutAnIconUpChangesNothing) {
+  shell.refusesAdds = true;
+  HWND h = StartWith("15").hwnd();
+  const LONG_PTR before = ProcOf(h);
   StartWith("30");
+  ASSERT_EQ(shell.calls.size(), 2u);
+  EXPECT_EQ(shell.calls[0].message, 0u);
+  EXPECT_EQ(shell.calls[1].message, 0u);
+  EXPECT_EQ(OldWindowProc, nullptr);
+  EXPECT_EQ(ProcOf(h), before);
+}
+
+// Tells every top-level window, as the shell does, that the notification area is new and empty.
+void BroadcastTaskbarCreated() {
+  ASSERT_NE(tray::TaskbarCreatedMessage(), 0u);
+  PostMessageA(HWND_BROADCAST, tray::TaskbarCreatedMessage(), 0, 0);
+  testing_support::PumpFor(100);
+}
+
+TEST_F(TrayIcon, ANewNotificationAreaGetsTheIconBackAsItLastWasWhileItIsUp) {
+  StartWith("15");
+  frmTimer& timer = StartWith("30");
+  HWND h = timer.hwnd();
+  const WNDPROC hooked = OldWindowProc;
+  ASSERT_FALSE(timer.Visible());
+  shell.icons.clear();  // the notification area started afresh without us
+  shell.calls.clear();
+
+  BroadcastTaskbarCreated();
+  ASSERT_EQ(shell.calls.size(), 2u);
+  const Bytes want = AddBytes(504, h, ChooserIcon(), "30 Minute Timer");
+  EXPECT_EQ(shell.calls[0].message, 0u);
+  EXPECT_EQ(Diff(want, shell.calls[0].bytes), "");
+  EXPECT_EQ(shell.calls[1].message, 4u);
+  EXPECT_EQ(Diff(want, shell.calls[1].bytes), "");
   ASSERT_EQ(shell.icons.size(), 1u);
   EXPECT_EQ(shell.icons.begin()->second, "30 Minute Timer");
+  EXPECT_EQ(OldWindowProc, hooked);
+  // The hidden countdown window has its way back: the icon's click shows it.
+  SendMessageA(h, 1025, 0, 514);
+  EXPECT_TRUE(timer.Visible());
+
+  // An icon that was removed stays away.
+  ShellTrayRemove();
+  shell.calls.clear();
+  BroadcastTaskbarCreated();
+  EXPECT_TRUE(shell.calls.empty());
+  EXPECT_TRUE(shell.icons.empty());
+}
+
+TEST_F(TrayIcon, ANewNotificationAreaAddsNothingForAWindowThatNeverHadTheIcon) {
+  // Loaded unseen and never started: no WindowProc, no icon to bring back.
+  forms.get<frmTimer>();
+  BroadcastTaskbarCreated();
+  // An add the shell refused leaves no icon up either.
+  shell.refusesAdds = true;
+  StartWith("15");
+  shell.calls.clear();
+  BroadcastTaskbarCreated();
+  EXPECT_TRUE(shell.calls.empty());
+  EXPECT_TRUE(shell.icons.empty());
 }
 
 TEST_F(TrayIcon, HookAndUnhookAreIdempotentWhenTheShellDropsTheIcon) {
@@ -367,7 +456,10 @@ TEST_F(TrayIcon, ARightClickPopsUpTheMenuOwnedByTheMenuWindowAndKeepsTheWindowHi
 class RealShell : public ::testing::Test {
  protected:
   void SetUp() override { dir.WriteDefaults(); }
-  void TearDown() override { forms.Reset(); }
+  void TearDown() override {
+    tray::SetNotifyCallForTesting(nullptr);
+    forms.Reset();
+  }
   ScratchConfigDir dir;
 };
 
@@ -387,6 +479,31 @@ TEST_F(RealShell, AddsTheIconOnceAndRemovesIt) {
   EXPECT_TRUE(tray::NotifyShell(0, add)) << "once removed, the icon can be added again";
   EXPECT_TRUE(tray::NotifyShell(2, tray::RemoveRecord(504, timer.hwnd())));
   EXPECT_FALSE(tray::NotifyShell(2, tray::RemoveRecord(504, timer.hwnd())));
+}
+
+TEST_F(RealShell, TakesTheNewTipOfALaterStartAndTheIconBackAfterARestart) {
+  std::vector<std::pair<DWORD, BOOL>> answers;
+  tray::SetNotifyCallForTesting([&answers](DWORD message, const void* record) {
+    const BOOL answer =
+        Shell_NotifyIconA(message, static_cast<NOTIFYICONDATAA*>(const_cast<void*>(record)));
+    answers.emplace_back(message, answer);
+    return answer;
+  });
+  frmStart& chooser = forms.get<frmStart>();
+  chooser.Combo1.SetText("15");
+  ShellTrayAdd();
+  chooser.Combo1.SetText("30");
+  ShellTrayAdd();
+  using Answers = std::vector<std::pair<DWORD, BOOL>>;
+  EXPECT_EQ(answers, (Answers{{0, TRUE}, {4, TRUE}, {0, FALSE}, {1, TRUE}}));
+
+  // The icon lost as a restarting shell loses it, then the shell's word that it is back.
+  HWND h = forms.get<frmTimer>().hwnd();
+  tray::SetNotifyCallForTesting(nullptr);
+  ASSERT_TRUE(tray::NotifyShell(2, tray::RemoveRecord(504, h)));
+  BroadcastTaskbarCreated();
+  const tray::NotifyRecord add = tray::AddRecord(504, h, chooser.Icon(), "30 Minute Timer");
+  EXPECT_FALSE(tray::NotifyShell(0, add)) << "the icon is there again";
 }
 
 }  // namespace
