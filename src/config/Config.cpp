@@ -164,15 +164,12 @@ Replaced replaceThroughTemp(const std::string& path, std::string_view bytes, DWO
   return Replaced::kDone;
 }
 
-// Replaces the file with the bytes. A file that someone made hidden is written all the same and
-// stays hidden: the new file takes over the attributes of the old one.
+// Replaces the file with the bytes, as a normal file. A hidden or system file reads as missing,
+// so one that kept its attribute would be written again at every check and still never be read;
+// as a normal file it is found the next time.
 bool replaceWith(const std::string& path, std::string_view bytes) {
   if (isReadOnly(path)) return false;
-  const DWORD old = GetFileAttributesA(path.c_str());
-  constexpr DWORD kKept = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE;
-  DWORD attributes = old == INVALID_FILE_ATTRIBUTES ? 0 : old & kKept;
-  if (attributes == 0) attributes = FILE_ATTRIBUTE_NORMAL;
-  return replaceThroughTemp(path, bytes, attributes) == Replaced::kDone;
+  return replaceThroughTemp(path, bytes, FILE_ATTRIBUTE_NORMAL) == Replaced::kDone;
 }
 
 std::string line(std::string_view text) {

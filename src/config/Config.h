@@ -27,7 +27,8 @@ std::vector<std::string> ReadListFile(const std::string& path);
 
 // The writers. A write that cannot be done (a missing directory, a read-only or locked file) is
 // skipped without a word, as every caller wants; the result only tells whether it happened.
-// Every one of them ends what it writes with CR LF.
+// Every one of them ends what it writes with CR LF. A replacing write leaves a normal file, with
+// no hidden or system attribute, so that FileExists finds it again.
 
 // Replaces the file with the text, unchanged, and CR LF. The empty text is an empty line.
 bool WriteValueFile(const std::string& path, std::string_view text);

@@ -321,13 +321,47 @@ TEST_F(ConfigFiles, AWriteToAReadOnlyFileIsSkipped) {
   SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
 }
 
-TEST_F(ConfigFiles, AWriteToAHiddenFileReplacesItAndLeavesItHidden) {
-  const std::string path = config::Path(config::kVerifyCfg);
-  putBytes(path, "1\r\n");
-  setAttributes(path, FILE_ATTRIBUTE_HIDDEN);
-  EXPECT_TRUE(config::WriteValueFile(path, ""));
-  EXPECT_EQ(bytesOf(path), "\r\n"s);
-  EXPECT_FALSE(config::FileExists(path));
+// A hidden or system file reads as missing. Each replacing write puts a normal file in its
+// place, which then reads as there; one that kept the attribute would be missing for ever.
+TEST_F(ConfigFiles, AReplacingWriteOfAHiddenOrSystemFileLeavesANormalFile) {
+  const std::function<bool(const std::string&)> replacingWriters[] = {
+      [](const std::string& p) { return config::WriteValueFile(p, "1"); },
+      [](const std::string& p) { return config::WriteQuotedValueFile(p, "1"); },
+      [](const std::string& p) { return config::WritePositionFile(p, 1); },
+      [](const std::string& p) { return config::WriteListFile(p, "1"); },
+  };
+  const std::string_view expected[] = {"1\r\n", "\"1\"\r\n", " 1 \r\n", "1\r\n"};
+  const DWORD attributeCases[] = {FILE_ATTRIBUTE_HIDDEN, FILE_ATTRIBUTE_SYSTEM,
+                                  FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM,
+                                  FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_ARCHIVE};
+  const std::string path = config::Path(config::kOntopCfg);
+  for (const DWORD attributes : attributeCases) {
+    for (size_t i = 0; i < std::size(replacingWriters); ++i) {
+      SCOPED_TRACE("attributes " + std::to_string(attributes) + ", writer " + std::to_string(i));
+      SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+      putBytes(path, "old\r\n");
+      setAttributes(path, attributes);
+      ASSERT_FALSE(config::FileExists(path));
+      EXPECT_TRUE(replacingWriters[i](path));
+      EXPECT_EQ(bytesOf(path), expected[i]);
+      EXPECT_EQ(GetFileAttributesA(path.c_str()) &
+                    (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_READONLY),
+                0u);
+      EXPECT_TRUE(config::FileExists(path));
+    }
+  }
+  // Read-only still means "leave it": a hidden read-only file is neither written nor changed.
+  SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+  putBytes(path, "old\r\n");
+  setAttributes(path, FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_READONLY);
+  for (size_t i = 0; i < std::size(replacingWriters); ++i) {
+    SCOPED_TRACE("read-only, writer " + std::to_string(i));
+    EXPECT_FALSE(replacingWriters[i](path));
+    EXPECT_EQ(bytesOf(path), "old\r\n"s);
+    EXPECT_EQ(GetFileAttributesA(path.c_str()) & FILE_ATTRIBUTE_HIDDEN,
+              DWORD{FILE_ATTRIBUTE_HIDDEN});
+  }
+  SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
 }
 
 TEST_F(ConfigFiles, FileExistsOnlyForAFileThatIsNeitherHiddenNorSystem) {
