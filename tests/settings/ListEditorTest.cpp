@@ -404,26 +404,46 @@ TEST_F(ListEditors, AMinutesSaveDuringACountdownLeavesItRunning) {
   EXPECT_FALSE(timer->tmrDisplayTime.Enabled());
 }
 
-// A one-time offset was picked and its list locked; the save puts the new text into that list
-// too, and the start then takes the text as the offset.
-TEST_F(ListEditors, ASecondsSaveAfterAOneTimePickChangesTheOffsetTheStartTakes) {
+// A one-time offset was picked and its list locked: the save keeps the pick in that list, and
+// the start takes it as the offset. The persistent list, locked too, reads "Seconds Remaining".
+TEST_F(ListEditors, ASecondsSaveAfterAOneTimePickKeepsTheOffsetTheStartTakes) {
   frmStart& chooser = forms.get<frmStart>();
   chooser.Show();
   Pick(chooser.Combo3, "15");
   ASSERT_FALSE(chooser.Combo3.Enabled());
 
-  SaveSeconds(kDefaultSeconds);
+  SaveSeconds("10\r\n15\r\n25");
   EXPECT_FALSE(chooser.Combo3.Enabled());
   EXPECT_FALSE(chooser.Combo2.Enabled());
   EXPECT_TRUE(chooser.Combo1.Enabled());
-  EXPECT_EQ(chooser.Combo3.Text(), "Seconds Remaining");
-  EXPECT_EQ(EntriesOf(chooser.Combo3),
-            (std::vector<std::string>{"10", "15", "20", "30", "40", ""}));
+  EXPECT_EQ(chooser.Combo3.Text(), "15");
+  EXPECT_EQ(chooser.Combo2.Text(), "Seconds Remaining");
+  EXPECT_EQ(EntriesOf(chooser.Combo3), (std::vector<std::string>{"10", "15", "25"}));
+  EXPECT_EQ(EntriesOf(chooser.Combo2), (std::vector<std::string>{"10", "15", "25"}));
 
   Pick(chooser.Combo1, "5");
-  EXPECT_EQ(AlertSeconds, "Seconds Remaining");
-  EXPECT_EQ(forms.get<frmTimer>().Text1, "Seconds Remaining Second Alert!");
+  EXPECT_EQ(AlertSeconds, "15");
+  EXPECT_EQ(forms.get<frmTimer>().Text1, "15 Second Alert!");
   EXPECT_EQ(dir.ReadBytes("alertTime.txt"), "20\r\n");
+}
+
+// Only a locked one-time list keeps its text: after a pick of the persistent offset alone, or
+// after Reset, both lists go back to the placeholder.
+TEST_F(ListEditors, ASecondsSaveResetsEveryListThatHoldsNoOneTimePick) {
+  frmStart& chooser = forms.get<frmStart>();
+  chooser.Show();
+  Pick(chooser.Combo2, "30");
+  ASSERT_FALSE(chooser.Combo2.Enabled());
+  ASSERT_TRUE(chooser.Combo3.Enabled());
+  chooser.Combo3.SetText("40");  // typed, not picked
+  SaveSeconds(kDefaultSeconds);
+  EXPECT_EQ(chooser.Combo2.Text(), "Seconds Remaining");
+  EXPECT_EQ(chooser.Combo3.Text(), "Seconds Remaining");
+
+  Pick(chooser.Combo3, "15");
+  Click(chooser.Command3);  // Reset unlocks both
+  SaveSeconds(kDefaultSeconds);
+  EXPECT_EQ(chooser.Combo3.Text(), "Seconds Remaining");
 }
 
 // A read-only list file can be neither deleted nor written: the old list stays, the chooser is
