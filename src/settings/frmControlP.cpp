@@ -19,6 +19,7 @@
 #include "settings/frmSecE.h"
 #include "settings/frmSound.h"
 #include "startup/frmOops.h"
+#include "toolkit/Events.h"
 #include "tray/Module2.h"
 #include "tray/frmMenu.h"
 #include "ui/FlatButton.h"
@@ -59,6 +60,20 @@ constexpr std::array<std::string_view, 11> kSaveGate = {
     config::kTimeFontTxt, config::kTimeBackTxt, config::kTimeNFontTxt, config::kTimeNBackTxt,
     config::kOntopCfg,    config::kSoundCfg,    config::kBalloonCfg,   config::kBalloonIconCfg,
     config::kSoundTxt,    config::kVerifyCfg,   config::kAlertTimeTxt};
+
+// Ok's rule for the alert time: the empty text (no balloon and no sound), or a whole number of
+// seconds that the display can show, 0 to 59, in one or two digits.
+bool IsAlertTime(const std::string& text) {
+  if (text.empty()) return true;
+  if (text.size() > 2 ||
+      !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    return false;
+  }
+  return std::stoi(text) <= 59;
+}
+constexpr char kAlertTimeMessage[] =
+    "Alert Time must be a whole number of seconds from 0 to 59, or empty for no balloon and no "
+    "sound.";
 
 std::string Read(std::string_view name) { return config::ReadLastField(config::Path(name)); }
 
@@ -282,6 +297,12 @@ void frmControlP::Check() {
 void frmControlP::cmdRef_Click() { Check(); }
 
 void frmControlP::Command1_Click() {
+  if (!IsAlertTime(Text11.Text())) {
+    // An offset the display never shows would save an alert that never comes. Nothing is
+    // written, and the panel stays with every edit for the user to put right.
+    toolkit::MsgBox(kAlertTimeMessage, Caption());
+    return;
+  }
   const bool anyThere = std::any_of(kSaveGate.begin(), kSaveGate.end(), [](std::string_view n) {
     return config::FileExists(config::Path(n));
   });

@@ -638,10 +638,11 @@ TEST_F(ControlPanel, OkSavesTheAlertTimeAsTypedAndAppliesItOrSilencesTheAlerts) 
       // No offset: balloon and sound off whatever their boxes say; colours follow their box.
       {"emptied", "", 1, "35", {true, false, true, true, false}},
       {"emptied, Color Alert off", "", 0, "35", {true, false, true, true, true}},
-      // Saved and applied as it stands; it can never match the display.
+      // Every second the display shows, in one digit or two.
       {"one digit", "7", 1, "7", {true, false, false, false, false}},
-      {"a minute", "60", 1, "60", {true, false, false, false, false}},
-      {"no number", "soon", 1, "soon", {true, false, false, false, false}},
+      {"nought", "0", 1, "0", {true, false, false, false, false}},
+      {"two digits with a nought first", "05", 1, "05", {true, false, false, false, false}},
+      {"the last second of a minute", "59", 1, "59", {true, false, false, false, false}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -654,6 +655,51 @@ TEST_F(ControlPanel, OkSavesTheAlertTimeAsTypedAndAppliesItOrSilencesTheAlerts) 
     EXPECT_EQ(dir.ReadBytes("alertTime.txt"), c.typed + "\r\n");
     EXPECT_EQ(AlertSeconds, c.alertSeconds);
     EXPECT_EQ(MenuMarks(), c.marks);
+    forms.Reset();
+  }
+}
+
+// An alert time the display never shows would save an alert that never comes: Ok says so in a
+// box titled as the panel, writes nothing, applies nothing, and leaves the panel open with every
+// edit. Put right, the same Ok saves and closes.
+TEST_F(ControlPanel, OkRefusesAnAlertTimeThatCanNeverAlert) {
+  const char* refused[] = {"60", "99",  "100", "005", "soon", "-5",
+                           "+5", "5.0", " 20", "20 ", "2 0"};
+  for (const char* typed : refused) {
+    SCOPED_TRACE(std::string("<") + typed + ">");
+    dir.WriteDefaults();
+    AlertSeconds = "35";
+    frmControlP& p = Open();
+    p.Show();
+    p.Text11.SetText(typed);
+    p.Text1.SetText("255");
+    p.Check2.SetValue(0);
+    const auto before = dir.Snapshot();
+    const Marks marks = MenuMarks();
+    boxes.texts.clear();
+    boxes.titles.clear();
+    p.Command1.PerformClick();
+    EXPECT_EQ(boxes.texts, (std::vector<std::string>{
+                               "Alert Time must be a whole number of seconds from 0 to 59, or "
+                               "empty for no balloon and no sound."}));
+    EXPECT_EQ(boxes.titles, (std::vector<std::string>{"Control Panel"}));
+    EXPECT_EQ(dir.Snapshot(), before);
+    EXPECT_EQ(AlertSeconds, "35");
+    EXPECT_EQ(MenuMarks(), marks);
+    ASSERT_EQ(forms.loaded<frmControlP>(), &p);
+    EXPECT_TRUE(p.Visible());
+    EXPECT_EQ(p.Text11.Text(), typed);
+    EXPECT_EQ(p.Text1.Text(), "255");
+    EXPECT_EQ(p.Check2.Value(), 0);
+    EXPECT_FALSE(RepairShown());
+
+    p.Text11.SetText("25");
+    p.Command1.PerformClick();
+    EXPECT_EQ(boxes.texts.size(), 1u);
+    EXPECT_EQ(forms.loaded<frmControlP>(), nullptr);
+    EXPECT_EQ(dir.ReadBytes("alertTime.txt"), "25\r\n");
+    EXPECT_EQ(dir.ReadBytes("Colors\\TimeBack.txt"), "\"255\"\r\n");
+    EXPECT_EQ(AlertSeconds, "25");
     forms.Reset();
   }
 }
