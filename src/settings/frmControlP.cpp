@@ -342,11 +342,10 @@ void frmControlP::ApplySaved() {
   const std::string onTop = Read(config::kOntopCfg);
   const std::string sound = Read(config::kSoundCfg);
   const std::string balloon = Read(config::kBalloonCfg);
-  // Sound.txt is read back with the others, but its value goes nowhere: the alerts play the
-  // sound chooser's box, which a loaded chooser keeps and a fresh one fills from the file.
-  Read(config::kSoundTxt);
+  const std::string soundPath = Read(config::kSoundTxt);
   const std::string alertTime = Read(config::kAlertTimeTxt);
   const std::string alertColors = Read(config::kAColorsCfg);
+  const std::string alertBefore = AlertSeconds;
 
   frmMenu& menu = forms.menu();
   if (!onTop.empty()) {
@@ -366,6 +365,21 @@ void frmControlP::ApplySaved() {
     menu.mnuDisSound.SetChecked(true);
   }
   menu.mnuDisColors.SetChecked(alertColors.empty());
+
+  // The windows that are open take what was saved at once, rather than keep showing and
+  // playing the old settings until they are next loaded; those that are not loaded read the
+  // files when they are.
+  if (frmSound* chooser = forms.loaded<frmSound>()) chooser->SetPath(soundPath);
+  if (frmTimer* timer = forms.loaded<frmTimer>()) {
+    // As the countdown window's own loader applies them, less the repair: Ok has just written
+    // these files, and a colour whose text does not convert simply stays as it is.
+    timer->txtTimeF = Read(config::kTimeFontTxt);
+    timer->txtTimeB = Read(config::kTimeBackTxt);
+    timer->txtTimeNF = Read(config::kTimeNFontTxt);
+    timer->txtTimeNB = Read(config::kTimeNBackTxt);
+    timer->Colors();
+    if (AlertSeconds != alertBefore) timer->Text1 = AlertSeconds + " Second Alert!";
+  }
 }
 
 void frmControlP::Command2_Click() { Unload(); }
