@@ -126,53 +126,42 @@ std::string tempTag() {
   return tag;
 }
 
-// Where a replacing write stopped.
-enum class Replaced { kDone, kNotWritten, kNotPutInPlace };
-
-// Writes the bytes, flushed to the disk, to a fresh temporary file beside the target, then moves
-// it over the target. `attributes` are the ones the new file gets.
-Replaced replaceThroughTemp(const std::string& path, std::string_view bytes, DWORD attributes) {
+// The one replacing write: the bytes, flushed to the disk, go to a fresh temporary file beside
+// the target, which then takes the target's place in one step. Whatever stops it on the way
+// leaves the old file exactly as it was; a read-only target is not touched at all.
+//
+// The new file is a normal one, whatever the old one was. A hidden or system file reads as
+// missing, so one that kept its attribute would be written again at every check and still never
+// be read; as a normal file it is found the next time.
+bool replaceWith(const std::string& path, std::string_view bytes) {
+  if (isReadOnly(path)) return false;
   const std::string dir = directoryOf(path);
   sweepStaleTemps(dir);
   std::string temp;
   HANDLE raw = INVALID_HANDLE_VALUE;
   for (int attempt = 0; attempt < 8 && raw == INVALID_HANDLE_VALUE; ++attempt) {
     temp = dir + std::string(kTempPrefix) + tempTag() + std::string(kTempSuffix);
-    raw = CreateFileA(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, attributes, nullptr);
+    raw = CreateFileA(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
+                      nullptr);
     const DWORD error = GetLastError();
     if (raw == INVALID_HANDLE_VALUE && error != ERROR_FILE_EXISTS &&
         error != ERROR_ALREADY_EXISTS) {
-      return Replaced::kNotWritten;
+      return false;
     }
   }
-  if (raw == INVALID_HANDLE_VALUE) return Replaced::kNotWritten;
+  if (raw == INVALID_HANDLE_VALUE) return false;
   bool written = false;
   {
     UniqueFile file(raw);
     written = writeAll(file.get(), bytes) && FlushFileBuffers(file.get());
   }
-  if (!written) {
+  // A locked target cannot be replaced either.
+  if (!written || !MoveFileExA(temp.c_str(), path.c_str(),
+                               MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
     DeleteFileA(temp.c_str());
-    return Replaced::kNotWritten;
+    return false;
   }
-  // A locked target cannot be replaced either; the old file then stays as it is.
-  if (!MoveFileExA(temp.c_str(), path.c_str(),
-                   MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-    DeleteFileA(temp.c_str());
-    return Replaced::kNotPutInPlace;
-  }
-  return Replaced::kDone;
-}
-
-// Replaces the file with the bytes. A file that someone made hidden is written all the same and
-// stays hidden: the new file takes over the attributes of the old one.
-bool replaceWith(const std::string& path, std::string_view bytes) {
-  if (isReadOnly(path)) return false;
-  const DWORD old = GetFileAttributesA(path.c_str());
-  constexpr DWORD kKept = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE;
-  DWORD attributes = old == INVALID_FILE_ATTRIBUTES ? 0 : old & kKept;
-  if (attributes == 0) attributes = FILE_ATTRIBUTE_NORMAL;
-  return replaceThroughTemp(path, bytes, attributes) == Replaced::kDone;
+  return true;
 }
 
 std::string line(std::string_view text) {
@@ -230,21 +219,13 @@ bool WritePositionFile(const std::string& path, int32_t edge) {
 }
 
 bool WriteListFile(const std::string& path, std::string_view text) {
-  // The list editors save a fresh file: a file that cannot be deleted cannot be written either,
-  // and the old file's attributes go with it. The new list is written before the old one goes,
-  // so that a crash in between never leaves the list missing; only a list that could not be
-  // written at all ends with the file deleted, as the editors expect.
-  if (isReadOnly(path)) return false;
-  switch (replaceThroughTemp(path, line(text), FILE_ATTRIBUTE_NORMAL)) {
-    case Replaced::kDone:
-      return true;
-    case Replaced::kNotWritten:
-      DeleteFileA(path.c_str());
-      return false;
-    case Replaced::kNotPutInPlace:
-      return false;
-  }
-  return false;
+  // The editors fill their box with every line followed by CR LF, so a box that already ends in
+  // one gets no other: an opening and a save without an edit leave the list as it was, instead
+  // of one empty entry longer each time. A save that fails leaves the old list in place, for
+  // the editor to say so.
+  std::string bytes(text);
+  if (!bytes.ends_with(kLineEnd)) bytes += kLineEnd;
+  return replaceWith(path, bytes);
 }
 
 }  // namespace config

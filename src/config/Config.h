@@ -26,8 +26,9 @@ std::string ReadLastField(const std::string& path);
 std::vector<std::string> ReadListFile(const std::string& path);
 
 // The writers. A write that cannot be done (a missing directory, a read-only or locked file) is
-// skipped without a word, as every caller wants; the result only tells whether it happened.
-// Every one of them ends what it writes with CR LF.
+// skipped without a word, and the file stays as it was; the result tells whether it happened.
+// Every one of them ends what it writes with CR LF. A replacing write leaves a normal file, with
+// no hidden or system attribute, so that FileExists finds it again.
 
 // Replaces the file with the text, unchanged, and CR LF. The empty text is an empty line.
 bool WriteValueFile(const std::string& path, std::string_view text);
@@ -41,8 +42,8 @@ bool AppendValueFile(const std::string& path, std::string_view text);
 // Replaces the file with a window edge in twips, in PositionText's form, and CR LF.
 bool WritePositionFile(const std::string& path, int32_t edge);
 
-// Deletes the file (a missing one is fine), then writes the text as WriteValueFile does. The
-// text is a list editor's whole text, line ends and all.
+// Replaces the file with a list editor's whole text, line ends and all, followed by CR LF
+// unless the text already ends with one. A write that fails leaves the old list as it was.
 bool WriteListFile(const std::string& path, std::string_view text);
 
 }  // namespace config

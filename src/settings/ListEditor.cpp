@@ -9,6 +9,7 @@
 #include "config/Config.h"
 #include "countdown/frmStart.h"
 #include "startup/frmOops.h"
+#include "toolkit/Events.h"
 #include "ui/FlatButton.h"
 
 namespace {
@@ -67,12 +68,10 @@ void ListEditor::Load_Click() {
 // back rather than the box split, so the chooser gets exactly what a later start would read.
 void ListEditor::Command1_Click() {
   const std::string path = FilePath();
-  config::WriteListFile(path, Text1.Text());
-  // The delete worked and the write did not: the list is gone, and only the repair brings the
-  // default one back.
-  if (!config::FileExists(path)) {
-    CallForRepair();
-    Unload();
+  if (!config::WriteListFile(path, Text1.Text())) {
+    // The old list is still there as it was (a read-only one too). The user hears of it, and
+    // keeps the window and the typed text to try again; the chooser keeps the lists it has.
+    toolkit::MsgBox(std::string(file_) + " could not be written, so the list was not saved.");
     return;
   }
   // A refill only: the lists keep their locks, and a running countdown keeps its frame until

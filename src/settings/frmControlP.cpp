@@ -19,6 +19,7 @@
 #include "settings/frmSecE.h"
 #include "settings/frmSound.h"
 #include "startup/frmOops.h"
+#include "toolkit/Events.h"
 #include "tray/Module2.h"
 #include "tray/frmMenu.h"
 #include "ui/FlatButton.h"
@@ -59,6 +60,20 @@ constexpr std::array<std::string_view, 11> kSaveGate = {
     config::kTimeFontTxt, config::kTimeBackTxt, config::kTimeNFontTxt, config::kTimeNBackTxt,
     config::kOntopCfg,    config::kSoundCfg,    config::kBalloonCfg,   config::kBalloonIconCfg,
     config::kSoundTxt,    config::kVerifyCfg,   config::kAlertTimeTxt};
+
+// Ok's rule for the alert time: the empty text (no balloon and no sound), or a whole number of
+// seconds that the display can show, 0 to 59, in one or two digits.
+bool IsAlertTime(const std::string& text) {
+  if (text.empty()) return true;
+  if (text.size() > 2 ||
+      !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    return false;
+  }
+  return std::stoi(text) <= 59;
+}
+constexpr char kAlertTimeMessage[] =
+    "Alert Time must be a whole number of seconds from 0 to 59, or empty for no balloon and no "
+    "sound.";
 
 std::string Read(std::string_view name) { return config::ReadLastField(config::Path(name)); }
 
@@ -282,6 +297,12 @@ void frmControlP::Check() {
 void frmControlP::cmdRef_Click() { Check(); }
 
 void frmControlP::Command1_Click() {
+  if (!IsAlertTime(Text11.Text())) {
+    // An offset the display never shows would save an alert that never comes. Nothing is
+    // written, and the panel stays with every edit for the user to put right.
+    toolkit::MsgBox(kAlertTimeMessage, Caption());
+    return;
+  }
   const bool anyThere = std::any_of(kSaveGate.begin(), kSaveGate.end(), [](std::string_view n) {
     return config::FileExists(config::Path(n));
   });
@@ -321,11 +342,10 @@ void frmControlP::ApplySaved() {
   const std::string onTop = Read(config::kOntopCfg);
   const std::string sound = Read(config::kSoundCfg);
   const std::string balloon = Read(config::kBalloonCfg);
-  // Sound.txt is read back with the others, but its value goes nowhere: the alerts play the
-  // sound chooser's box, which a loaded chooser keeps and a fresh one fills from the file.
-  Read(config::kSoundTxt);
+  const std::string soundPath = Read(config::kSoundTxt);
   const std::string alertTime = Read(config::kAlertTimeTxt);
   const std::string alertColors = Read(config::kAColorsCfg);
+  const std::string alertBefore = AlertSeconds;
 
   frmMenu& menu = forms.menu();
   if (!onTop.empty()) {
@@ -345,6 +365,21 @@ void frmControlP::ApplySaved() {
     menu.mnuDisSound.SetChecked(true);
   }
   menu.mnuDisColors.SetChecked(alertColors.empty());
+
+  // The windows that are open take what was saved at once, rather than keep showing and
+  // playing the old settings until they are next loaded; those that are not loaded read the
+  // files when they are.
+  if (frmSound* chooser = forms.loaded<frmSound>()) chooser->SetPath(soundPath);
+  if (frmTimer* timer = forms.loaded<frmTimer>()) {
+    // As the countdown window's own loader applies them, less the repair: Ok has just written
+    // these files, and a colour whose text does not convert simply stays as it is.
+    timer->txtTimeF = Read(config::kTimeFontTxt);
+    timer->txtTimeB = Read(config::kTimeBackTxt);
+    timer->txtTimeNF = Read(config::kTimeNFontTxt);
+    timer->txtTimeNB = Read(config::kTimeNBackTxt);
+    timer->Colors();
+    if (AlertSeconds != alertBefore) timer->Text1 = AlertSeconds + " Second Alert!";
+  }
 }
 
 void frmControlP::Command2_Click() { Unload(); }

@@ -68,7 +68,7 @@ class frmControlP : public toolkit::Form {
   void Check();     // the loader: fills the boxes and check boxes from the configuration files
 
   // The visible buttons' clicks.
-  void Command1_Click();  // Ok: save, apply, close
+  void Command1_Click();  // Ok: save, apply, close; an alert time that can never alert stops it
   void Command2_Click();  // Cancel: close without saving
   void cmdRef_Click();    // Refresh: the stored values again
   void find_Click();

@@ -2,6 +2,7 @@
 #include "settings/frmSecE.h"
 
 #include <initializer_list>
+#include <string>
 
 #include "config/Catalogue.h"
 #include "countdown/frmStart.h"
@@ -24,12 +25,15 @@ const ListEditorDesign kDesign = {
 
 frmSecE::frmSecE() : ListEditor(kDesign) {}
 
-// Not the chooser's own "Seconds Remain": after a save both lists read "Seconds Remaining", and
-// a one-time list that was already picked, still locked, shows it too.
+// Not the chooser's own "Seconds Remain": after a save both lists read "Seconds Remaining". A
+// one-time list that was picked and is still locked keeps its pick, which the next start takes
+// as the offset; the placeholder there would be an offset that never alerts.
 void frmSecE::Refill(frmStart& chooser, const std::vector<std::string>& entries) {
   for (toolkit::ComboBox* list : {&chooser.Combo2, &chooser.Combo3}) {
+    const bool keepsPick = list == &chooser.Combo3 && !list->Enabled();
+    const std::string picked = list->Text();
     list->Clear();
-    list->SetText("Seconds Remaining");
+    list->SetText(keepsPick ? picked : "Seconds Remaining");
   }
   for (const std::string& entry : entries) {
     chooser.Combo2.AddItem(entry);

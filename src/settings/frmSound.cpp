@@ -39,8 +39,9 @@ frmSound::frmSound() {
 
 void frmSound::Form_Load() { Fill(); }
 
-void frmSound::Fill() {
-  const std::string value = ReadRequired(config::kSoundTxt);
+void frmSound::Fill() { SetPath(ReadRequired(config::kSoundTxt)); }
+
+void frmSound::SetPath(const std::string& value) {
   // An empty Sound.txt still leaves the alert something to play.
   Text1.SetText(value.empty() ? std::string(config::DefaultSoundFile) : value);
 }

@@ -26,6 +26,9 @@ class frmSound : public toolkit::Form {
   void Ok_Click();
   void Cancel_Click();
 
+  // Puts a path from Sound.txt into the path box; an empty one gives the default sound.
+  void SetPath(const std::string& value);
+
  protected:
   void Form_Load() override;
 

@@ -153,9 +153,17 @@ TEST_F(ConfigFiles, ReplacingWritersLeaveExactlyTheirBytes) {
        "\x2D\x31\x35\x30\x20\x0D\x0A"},
       {"zero edge", [](auto& p) { return config::WritePositionFile(p, 0); }, " 0 \r\n"},
       {"list", [](auto& p) { return config::WriteListFile(p, "10\r\n15"); }, "10\r\n15\r\n"},
-      {"list text ending in a line end",
-       [](auto& p) { return config::WriteListFile(p, "10\r\n15\r\n"); }, "10\r\n15\r\n\r\n"},
+      {"list text ending in a line end gets no other",
+       [](auto& p) { return config::WriteListFile(p, "10\r\n15\r\n"); }, "10\r\n15\r\n"},
+      {"list text ending in an empty entry keeps it",
+       [](auto& p) { return config::WriteListFile(p, "10\r\n\r\n"); }, "10\r\n\r\n"},
+      {"list text ending in a lone CR",
+       [](auto& p) { return config::WriteListFile(p, "10\r\n15\r"); }, "10\r\n15\r\r\n"},
+      {"list text ending in a lone LF", [](auto& p) { return config::WriteListFile(p, "10\n"); },
+       "10\n\r\n"},
       {"empty list text", [](auto& p) { return config::WriteListFile(p, ""); }, "\r\n"},
+      {"list text of one line end", [](auto& p) { return config::WriteListFile(p, "\r\n"); },
+       "\r\n"},
   };
   const std::string path = config::Path(config::kASecondsTxt);
   for (const auto& c : cases) {
@@ -282,10 +290,12 @@ TEST_F(ConfigFiles, AWindowEdgeReadsBackAsTheSameNumber) {
   EXPECT_EQ(config::ParsePosition(config::ReadLastField(path)), std::nullopt);
 }
 
-TEST_F(ConfigFiles, AListSavedWithAFinalLineEndReadsAnEmptyLastEntry) {
+// The list editors fill their box with every entry and CR LF: saved as it stands, the box reads
+// back as the same entries, with no empty one added at the end.
+TEST_F(ConfigFiles, AListSavedWithAFinalLineEndReadsBackTheSameEntries) {
   const std::string path = config::Path(config::kMinutesTxt);
   config::WriteListFile(path, "5\r\n10\r\n");
-  EXPECT_EQ(config::ReadListFile(path), (std::vector<std::string>{"5", "10", ""}));
+  EXPECT_EQ(config::ReadListFile(path), (std::vector<std::string>{"5", "10"}));
 }
 
 // Every writer, for the tests of writes that cannot be done.
@@ -321,13 +331,67 @@ TEST_F(ConfigFiles, AWriteToAReadOnlyFileIsSkipped) {
   SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
 }
 
-TEST_F(ConfigFiles, AWriteToAHiddenFileReplacesItAndLeavesItHidden) {
-  const std::string path = config::Path(config::kVerifyCfg);
-  putBytes(path, "1\r\n");
-  setAttributes(path, FILE_ATTRIBUTE_HIDDEN);
-  EXPECT_TRUE(config::WriteValueFile(path, ""));
-  EXPECT_EQ(bytesOf(path), "\r\n"s);
-  EXPECT_FALSE(config::FileExists(path));
+// A hidden or system file reads as missing. Each replacing write puts a normal file in its
+// place, which then reads as there; one that kept the attribute would be missing for ever.
+TEST_F(ConfigFiles, AReplacingWriteOfAHiddenOrSystemFileLeavesANormalFile) {
+  const std::function<bool(const std::string&)> replacingWriters[] = {
+      [](const std::string& p) { return config::WriteValueFile(p, "1"); },
+      [](const std::string& p) { return config::WriteQuotedValueFile(p, "1"); },
+      [](const std::string& p) { return config::WritePositionFile(p, 1); },
+      [](const std::string& p) { return config::WriteListFile(p, "1"); },
+  };
+  const std::string_view expected[] = {"1\r\n", "\"1\"\r\n", " 1 \r\n", "1\r\n"};
+  const DWORD attributeCases[] = {FILE_ATTRIBUTE_HIDDEN, FILE_ATTRIBUTE_SYSTEM,
+                                  FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM,
+                                  FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_ARCHIVE};
+  const std::string path = config::Path(config::kOntopCfg);
+  for (const DWORD attributes : attributeCases) {
+    for (size_t i = 0; i < std::size(replacingWriters); ++i) {
+      SCOPED_TRACE("attributes " + std::to_string(attributes) + ", writer " + std::to_string(i));
+      SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+      putBytes(path, "old\r\n");
+      setAttributes(path, attributes);
+      ASSERT_FALSE(config::FileExists(path));
+      EXPECT_TRUE(replacingWriters[i](path));
+      EXPECT_EQ(bytesOf(path), expected[i]);
+      EXPECT_EQ(GetFileAttributesA(path.c_str()) &
+                    (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_READONLY),
+                0u);
+      EXPECT_TRUE(config::FileExists(path));
+    }
+  }
+  // Read-only still means "leave it": a hidden read-only file is neither written nor changed.
+  SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+  putBytes(path, "old\r\n");
+  setAttributes(path, FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_READONLY);
+  for (size_t i = 0; i < std::size(replacingWriters); ++i) {
+    SCOPED_TRACE("read-only, writer " + std::to_string(i));
+    EXPECT_FALSE(replacingWriters[i](path));
+    EXPECT_EQ(bytesOf(path), "old\r\n"s);
+    EXPECT_EQ(GetFileAttributesA(path.c_str()) & FILE_ATTRIBUTE_HIDDEN,
+              DWORD{FILE_ATTRIBUTE_HIDDEN});
+  }
+  SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+
+// A write that stops before the new content is in place, here because the temporary file beside
+// the target cannot be made (its name is longer than the target's, and the folder is deep enough
+// for that to pass the longest path a program may use), leaves the old file exactly as it was.
+TEST_F(ConfigFiles, AWriteThatCannotBeMadeLeavesTheOldFileAsItWas) {
+  const std::string name(config::kMinutesTxt);
+  // The longest path is MAX_PATH less its ending NUL.
+  const size_t padding = MAX_PATH - 1 - root_.size() - 1 - name.size();
+  ASSERT_LT(padding, 255u);
+  const std::string deep = root_ + std::string(padding, 'd') + "\\";
+  const std::string path = deep + name;
+  ASSERT_EQ(path.size(), size_t{MAX_PATH - 1});
+  ASSERT_TRUE(CreateDirectoryA(deep.c_str(), nullptr)) << deep;
+  putBytes(path, "1\r\n2\r\n");
+  ASSERT_TRUE(config::FileExists(path));
+  EXPECT_FALSE(config::WriteListFile(path, "5"));
+  EXPECT_EQ(bytesOf(path), "1\r\n2\r\n"s);
+  EXPECT_FALSE(config::WriteValueFile(path, "5"));
+  EXPECT_EQ(bytesOf(path), "1\r\n2\r\n"s);
 }
 
 TEST_F(ConfigFiles, FileExistsOnlyForAFileThatIsNeitherHiddenNorSystem) {

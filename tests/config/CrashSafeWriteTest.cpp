@@ -199,7 +199,7 @@ TEST(CrashSafeWrite, OnlyStaleTemporaryFilesAreClearedAndAWriteLeavesNoneOfItsOw
   EXPECT_EQ(dir.ReadBytes(std::string(config::kMinutesTxt)), "5\r\n");
 }
 
-TEST(CrashSafeWrite, ASavedListIsAFreshFileAndAHiddenValueFileStaysHidden) {
+TEST(CrashSafeWrite, AWriteOverAHiddenFileLeavesAFileThatIsThere) {
   testing_support::ScratchConfigDir dir;
   dir.WriteDefaults();
   const std::string list = config::Path(config::kMinutesTxt);
@@ -208,12 +208,11 @@ TEST(CrashSafeWrite, ASavedListIsAFreshFileAndAHiddenValueFileStaysHidden) {
     ASSERT_TRUE(SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_HIDDEN));
     ASSERT_FALSE(config::FileExists(path));
   }
-  // The list editors check that the list they saved is there.
   EXPECT_TRUE(config::WriteListFile(list, "5\r\n10"));
   EXPECT_TRUE(config::FileExists(list));
   EXPECT_EQ(dir.ReadBytes(std::string(config::kMinutesTxt)), "5\r\n10\r\n");
   EXPECT_TRUE(config::WriteValueFile(value, "30"));
-  EXPECT_FALSE(config::FileExists(value));
+  EXPECT_TRUE(config::FileExists(value));
   EXPECT_EQ(dir.ReadBytes(std::string(config::kAlertTimeTxt)), "30\r\n");
 }
 

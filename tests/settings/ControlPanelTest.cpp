@@ -13,6 +13,8 @@
 
 #include "app/Forms.h"
 #include "config/Config.h"
+#include "countdown/Balloon.h"
+#include "countdown/Sound.h"
 #include "countdown/frmStart.h"
 #include "countdown/frmTimer.h"
 #include "settings/Module1.h"
@@ -638,10 +640,11 @@ TEST_F(ControlPanel, OkSavesTheAlertTimeAsTypedAndAppliesItOrSilencesTheAlerts) 
       // No offset: balloon and sound off whatever their boxes say; colours follow their box.
       {"emptied", "", 1, "35", {true, false, true, true, false}},
       {"emptied, Color Alert off", "", 0, "35", {true, false, true, true, true}},
-      // Saved and applied as it stands; it can never match the display.
+      // Every second the display shows, in one digit or two.
       {"one digit", "7", 1, "7", {true, false, false, false, false}},
-      {"a minute", "60", 1, "60", {true, false, false, false, false}},
-      {"no number", "soon", 1, "soon", {true, false, false, false, false}},
+      {"nought", "0", 1, "0", {true, false, false, false, false}},
+      {"two digits with a nought first", "05", 1, "05", {true, false, false, false, false}},
+      {"the last second of a minute", "59", 1, "59", {true, false, false, false, false}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -654,6 +657,51 @@ TEST_F(ControlPanel, OkSavesTheAlertTimeAsTypedAndAppliesItOrSilencesTheAlerts) 
     EXPECT_EQ(dir.ReadBytes("alertTime.txt"), c.typed + "\r\n");
     EXPECT_EQ(AlertSeconds, c.alertSeconds);
     EXPECT_EQ(MenuMarks(), c.marks);
+    forms.Reset();
+  }
+}
+
+// An alert time the display never shows would save an alert that never comes: Ok says so in a
+// box titled as the panel, writes nothing, applies nothing, and leaves the panel open with every
+// edit. Put right, the same Ok saves and closes.
+TEST_F(ControlPanel, OkRefusesAnAlertTimeThatCanNeverAlert) {
+  const char* refused[] = {"60", "99",  "100", "005", "soon", "-5",
+                           "+5", "5.0", " 20", "20 ", "2 0"};
+  for (const char* typed : refused) {
+    SCOPED_TRACE(std::string("<") + typed + ">");
+    dir.WriteDefaults();
+    AlertSeconds = "35";
+    frmControlP& p = Open();
+    p.Show();
+    p.Text11.SetText(typed);
+    p.Text1.SetText("255");
+    p.Check2.SetValue(0);
+    const auto before = dir.Snapshot();
+    const Marks marks = MenuMarks();
+    boxes.texts.clear();
+    boxes.titles.clear();
+    p.Command1.PerformClick();
+    EXPECT_EQ(boxes.texts, (std::vector<std::string>{
+                               "Alert Time must be a whole number of seconds from 0 to 59, or "
+                               "empty for no balloon and no sound."}));
+    EXPECT_EQ(boxes.titles, (std::vector<std::string>{"Control Panel"}));
+    EXPECT_EQ(dir.Snapshot(), before);
+    EXPECT_EQ(AlertSeconds, "35");
+    EXPECT_EQ(MenuMarks(), marks);
+    ASSERT_EQ(forms.loaded<frmControlP>(), &p);
+    EXPECT_TRUE(p.Visible());
+    EXPECT_EQ(p.Text11.Text(), typed);
+    EXPECT_EQ(p.Text1.Text(), "255");
+    EXPECT_EQ(p.Check2.Value(), 0);
+    EXPECT_FALSE(RepairShown());
+
+    p.Text11.SetText("25");
+    p.Command1.PerformClick();
+    EXPECT_EQ(boxes.texts.size(), 1u);
+    EXPECT_EQ(forms.loaded<frmControlP>(), nullptr);
+    EXPECT_EQ(dir.ReadBytes("alertTime.txt"), "25\r\n");
+    EXPECT_EQ(dir.ReadBytes("Colors\\TimeBack.txt"), "\"255\"\r\n");
+    EXPECT_EQ(AlertSeconds, "25");
     forms.Reset();
   }
 }
@@ -680,12 +728,15 @@ TEST_F(ControlPanel, OkWritesTheBoxesAsTheyStand) {
     dir.WriteDefaults();
     frmControlP& p = Open();
     for (const ColorRowCase& row : kColorRows) (p.*row.box).SetText(c.typed);
-    p.Command1.PerformClick();
-    // Ok leaves the countdown window's colours be; "Re Apend" reads the files again.
-    frmTimer& timer = forms.get<frmTimer>();
+    // The countdown window, loaded with the panel, in colours of its own, so that what Ok
+    // applies shows.
+    frmTimer& timer = *forms.loaded<frmTimer>();
+    timer.dColors();
     std::vector<COLORREF> shown;
     for (const ColorRowCase& row : kColorRows) shown.push_back(row.live(timer));
-    Pick(&frmMenu::mnuReApendColors);
+    p.Command1.PerformClick();
+    // Ok applies the saved colour texts to the countdown window at once, as its loader does: a
+    // text that does not convert leaves that colour as it was, with no message and no repair.
     const auto converted = config::ColorFromText(c.readBack);
     EXPECT_EQ(converted.has_value(), c.applies);
     for (size_t i = 0; i < 4; ++i) {
@@ -695,8 +746,29 @@ TEST_F(ControlPanel, OkWritesTheBoxesAsTheyStand) {
       EXPECT_EQ(config::ReadLastField(config::Path(row.file)), c.readBack);
       EXPECT_EQ(row.live(timer), c.applies ? COLORREF(*converted) : shown[i]);
     }
+    EXPECT_FALSE(RepairShown());
     forms.Reset();
   }
+  EXPECT_TRUE(boxes.texts.empty());
+}
+
+// Each colour on its own: one box that does not convert keeps its colour while the others apply.
+TEST_F(ControlPanel, OkAppliesEachSavedColourThatConverts) {
+  frmControlP& p = Open();
+  frmTimer& timer = *forms.loaded<frmTimer>();
+  timer.dColors();
+  const COLORREF digitsText = timer.lblCountDown.ForeColor();
+  p.Text1.SetText("&HFF");      // digits' background
+  p.Text2.SetText("\"1\"");     // digits' text, typed with its own quotes
+  p.Text3.SetText("65280");     // frame label's background
+  p.Text4.SetText("16711680");  // frame label's text
+  p.Command1.PerformClick();
+  EXPECT_EQ(timer.lblCountDown.BackColor(), 0x000000FFu);
+  EXPECT_EQ(timer.lblCountDown.ForeColor(), digitsText);
+  EXPECT_EQ(timer.TimerTime.BackColor(), 0x0000FF00u);
+  EXPECT_EQ(timer.TimerTime.ForeColor(), 0x00FF0000u);
+  EXPECT_EQ(timer.txtTimeB, "&HFF");
+  EXPECT_FALSE(RepairShown());
   EXPECT_TRUE(boxes.texts.empty());
 }
 
@@ -725,14 +797,77 @@ TEST_F(ControlPanel, OkSavesASoundPathSoThatItReadsBackWhole) {
   }
 }
 
-TEST_F(ControlPanel, OkLeavesALoadedSoundChooserWithItsOwnPath) {
-  frmSound& chooser = forms.get<frmSound>();
-  chooser.Text1.SetText("C:\\Sounds\\unsaved.wav");
+// A sound chooser that is loaded, shown or hidden, takes the saved path into its box, and the
+// next alert plays that; an empty path gives the default sound, as the chooser's own fill does.
+TEST_F(ControlPanel, OkPutsTheSavedPathIntoALoadedSoundChooserForTheNextAlert) {
+  struct Case {
+    std::string saved, played;
+    bool shown;
+  } cases[] = {
+      {"C:\\Sounds\\saved.wav", "C:\\Sounds\\saved.wav", true},
+      {"C:\\Sounds\\a,b.wav", "C:\\Sounds\\a,b.wav", false},
+      {"", kDefaultSound, false},
+  };
+  std::vector<std::string> played;
+  countdown::SetSoundHandler([&](const std::string& path, unsigned) { played.push_back(path); });
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.saved);
+    dir.WriteDefaults();
+    frmSound& chooser = forms.get<frmSound>();
+    if (c.shown) chooser.Show();
+    chooser.Text1.SetText("C:\\Sounds\\unsaved.wav");
+    frmControlP& p = Open();
+    p.Text9.SetText(c.saved);
+    p.Command1.PerformClick();
+    ASSERT_EQ(forms.loaded<frmSound>(), &chooser);
+    EXPECT_EQ(chooser.Text1.Text(), c.played);
+    EXPECT_EQ(chooser.Visible(), c.shown);
+    played.clear();
+    forms.get<frmTimer>().Command1();  // the sound alert
+    EXPECT_EQ(played, (std::vector<std::string>{c.played}));
+    forms.Reset();
+  }
+  countdown::SetSoundHandler(nullptr);
+  // A chooser that is not loaded stays so, and reads the file when it loads.
+  Open().Command1.PerformClick();
+  EXPECT_EQ(forms.loaded<frmSound>(), nullptr);
+}
+
+// The balloon's second line names the offset Ok saved, from the next alert on; an Ok that leaves
+// the offset as it was leaves the line too, and a countdown window that is not loaded stays so.
+TEST_F(ControlPanel, OkThatChangesTheAlertTimeNamesItOnTheBalloon) {
+  struct Case {
+    const char* typed;
+    std::string line;
+  } cases[] = {
+      {"45", "45 Second Alert!"},
+      {"7", "7 Second Alert!"},
+      {"35", "15 Second Alert!"},  // the offset stands: the line of the last start stays
+      {"", "15 Second Alert!"},    // no offset saved: AlertSeconds stays
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    dir.WriteDefaults();
+    AlertSeconds = "35";
+    frmControlP& p = Open();
+    frmTimer& timer = *forms.loaded<frmTimer>();
+    timer.Text1 = "15 Second Alert!";
+    p.Text11.SetText(c.typed);
+    p.Command1.PerformClick();
+    EXPECT_EQ(timer.Text1, c.line);
+    // What the balloon shows at the next alert.
+    timer.ShellTrayModifyTip();
+    EXPECT_EQ(forms.get<Balloon>().Label2.Caption(), c.line);
+    forms.Reset();
+  }
+  dir.WriteDefaults();
   frmControlP& p = Open();
-  p.Text9.SetText("C:\\Sounds\\saved.wav");
+  forms.unload<frmTimer>();
+  p.Check3.SetValue(0);  // on top would load it
+  p.Text11.SetText("45");
   p.Command1.PerformClick();
-  EXPECT_EQ(dir.ReadBytes("Sound.txt"), "C:\\Sounds\\saved.wav\r\n");
-  EXPECT_EQ(chooser.Text1.Text(), "C:\\Sounds\\unsaved.wav");
+  EXPECT_EQ(forms.loaded<frmTimer>(), nullptr);
+  EXPECT_EQ(AlertSeconds, "45");
 }
 
 TEST_F(ControlPanel, ACancelledColourDialogPutsTheSwatchColourOnTheCountdownWindowAndInTheBox) {

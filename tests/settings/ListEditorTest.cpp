@@ -238,7 +238,8 @@ TEST_F(ListEditors, SaveWritesTheBoxAsItStandsAndRefillsTheChooser) {
   } cases[] = {
       {"", "\r\n", {""}},                                   // an emptied box
       {"5\r\n\r\n10", "5\r\n\r\n10\r\n", {"5", "", "10"}},  // a blank line in the middle
-      {"5\r\n10\r\n", "5\r\n10\r\n\r\n", {"5", "10", ""}},  // a last line end of its own
+      {"5\r\n10\r\n", "5\r\n10\r\n", {"5", "10"}},          // a last line end of its own
+      {"5\r\n\r\n", "5\r\n\r\n", {"5", ""}},                // a typed empty last entry stays
       {"30\r\n 1 \r\nten\r\n1", "30\r\n 1 \r\nten\r\n1\r\n", {"30", " 1 ", "ten", "1"}},
   };
   for (const Case& c : cases) {
@@ -260,44 +261,54 @@ TEST_F(ListEditors, SaveWritesTheBoxAsItStandsAndRefillsTheChooser) {
   }
 }
 
-// The text the box is filled with already ends in CR LF, and a save adds one more: each opening
-// and save without an edit leaves one more empty line. Saving the same box again does not.
-TEST_F(ListEditors, EachOpeningAndSaveWithoutAnEditAddsOneEmptyLine) {
-  std::string expected = kDefaultMinutes;
-  for (int opening = 1; opening <= 3; ++opening) {
-    SCOPED_TRACE(opening);
-    frmMinE& minutes = OpenMinutes();
-    EXPECT_EQ(minutes.Text1.Text(), expected);
-    expected += "\r\n";
-    for (int save = 0; save < 2; ++save) {
-      Click(minutes.Command1);
-      EXPECT_EQ(dir.ReadBytes("Minutes.txt"), expected);
-      // The minutes editor stays, its box as it was.
-      ASSERT_EQ(forms.loaded<frmMinE>(), &minutes);
-      EXPECT_TRUE(minutes.Visible());
-      EXPECT_EQ(minutes.Text1.Text(), expected.substr(0, expected.size() - 2));
+// The text the box is filled with already ends in CR LF, so a save adds none: opening and
+// saving without an edit, once or many times, leaves the file's bytes as they were. A file
+// without its last line end gains that one line end, once.
+TEST_F(ListEditors, EachOpeningAndSaveWithoutAnEditLeavesTheListAsItWas) {
+  struct Case {
+    std::string file, saved;
+    std::vector<std::string> entries;
+  } cases[] = {
+      {kDefaultMinutes,
+       kDefaultMinutes,
+       {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15", "21", "30",
+        "45", "60"}},
+      {"1\r\n2\r\n\r\n", "1\r\n2\r\n\r\n", {"1", "2", ""}},  // an empty entry of the user's own
+      {"1\r\n2", "1\r\n2\r\n", {"1", "2"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    dir.WriteBytes("Minutes.txt", c.file);
+    for (int opening = 1; opening <= 3; ++opening) {
+      SCOPED_TRACE(opening);
+      frmMinE& minutes = OpenMinutes();
+      EXPECT_EQ(minutes.Text1.Text(), c.saved);
+      for (int save = 0; save < 2; ++save) {
+        Click(minutes.Command1);
+        EXPECT_EQ(dir.ReadBytes("Minutes.txt"), c.saved);
+        // The minutes editor stays, its box as it was.
+        ASSERT_EQ(forms.loaded<frmMinE>(), &minutes);
+        EXPECT_TRUE(minutes.Visible());
+        EXPECT_EQ(minutes.Text1.Text(), c.saved);
+      }
+      EXPECT_EQ(EntriesOf(forms.get<frmStart>().Combo1), c.entries);
+      SendMessageA(minutes.hwnd(), WM_CLOSE, 0, 0);
     }
-    frmStart& chooser = forms.get<frmStart>();
-    ASSERT_EQ(chooser.Combo1.ListCount(), 19 + opening);
-    EXPECT_EQ(chooser.Combo1.List(18), "60");
-    for (int i = 19; i < 19 + opening; ++i) EXPECT_EQ(chooser.Combo1.List(i), "");
-    SendMessageA(minutes.hwnd(), WM_CLOSE, 0, 0);
+    forms.Reset();
   }
 
   // The seconds editor closes at each save, so each save is a new opening.
-  expected = kDefaultSeconds;
   for (int opening = 1; opening <= 3; ++opening) {
     SCOPED_TRACE(opening);
     frmSecE& seconds = OpenSeconds();
-    EXPECT_EQ(seconds.Text1.Text(), expected);
+    EXPECT_EQ(seconds.Text1.Text(), kDefaultSeconds);
     Click(seconds.Command1);
-    expected += "\r\n";
-    EXPECT_EQ(dir.ReadBytes("ASeconds.txt"), expected);
+    EXPECT_EQ(dir.ReadBytes("ASeconds.txt"), kDefaultSeconds);
     EXPECT_EQ(forms.loaded<frmSecE>(), nullptr);
-    EXPECT_EQ(forms.get<frmStart>().Combo2.ListCount(), 5 + opening);
-    EXPECT_EQ(forms.get<frmStart>().Combo3.ListCount(), 5 + opening);
+    const std::vector<std::string> entries = {"10", "15", "20", "30", "40"};
+    EXPECT_EQ(EntriesOf(forms.get<frmStart>().Combo2), entries);
+    EXPECT_EQ(EntriesOf(forms.get<frmStart>().Combo3), entries);
   }
-  EXPECT_EQ(dir.ReadBytes("Minutes.txt"), kDefaultMinutes + "\r\n\r\n\r\n");
 }
 
 TEST_F(ListEditors, TheSecondsEditorClosesAfterASaveWhileTheMinutesEditorStays) {
@@ -359,23 +370,69 @@ TEST_F(ListEditors, AMissingFileAtLoadCallsForRepairAndTheEditorNeverShows) {
                                    "Error Opening Seconds.txt ");
 }
 
-// A list file that cannot be written again after it went (here a folder has taken its name):
-// the repair, the editor closes with the typed text, and the chooser is not touched.
-TEST_F(ListEditors, AFileMissingAfterTheSaveCallsForRepairAndClosesTheEditor) {
-  frmMinE& minutes = OpenMinutes();
-  frmSecE& seconds = OpenSeconds();
-  for (const char* file : {"Minutes.txt", "ASeconds.txt"}) {
-    dir.Delete(file);
-    CreateDirectoryA((dir.path() + file).c_str(), nullptr);
+// A list that cannot be saved (read-only, open elsewhere without sharing, or its name taken by
+// a folder): the old file stays exactly as it was, a message box says the list was not saved,
+// the editor stays open with what was typed, and the chooser keeps its lists.
+TEST_F(ListEditors, AListThatCannotBeSavedStaysAsItWasAndTheEditorSaysSo) {
+  enum class Cause { kReadOnly, kLocked, kFolder };
+  for (const Cause cause : {Cause::kReadOnly, Cause::kLocked, Cause::kFolder}) {
+    SCOPED_TRACE(static_cast<int>(cause));
+    frmStart& chooser = forms.get<frmStart>();
+    chooser.Combo1.SetText("15");
+    chooser.Combo2.SetText("30");
+    chooser.Combo3.SetText("40");
+    frmMinE& minutes = OpenMinutes();
+    frmSecE& seconds = OpenSeconds();
+    for (const char* file : {"Minutes.txt", "ASeconds.txt"}) {
+      const std::string path = dir.path() + file;
+      if (cause == Cause::kReadOnly) {
+        SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_READONLY);
+      } else if (cause == Cause::kFolder) {
+        dir.Delete(file);
+        CreateDirectoryA(path.c_str(), nullptr);
+      }
+    }
+    const auto before = dir.Snapshot();
+    std::vector<HANDLE> locks;
+    for (const char* file : {"Minutes.txt", "ASeconds.txt"}) {
+      if (cause != Cause::kLocked) break;
+      locks.push_back(CreateFileA((dir.path() + file).c_str(), GENERIC_READ, 0, nullptr,
+                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+      ASSERT_NE(locks.back(), INVALID_HANDLE_VALUE);
+    }
+
+    testing_support::MsgBoxRecorder boxes;
+    minutes.Text1.SetText("7\r\n8");
+    Click(minutes.Command1);
+    seconds.Text1.SetText("25");
+    Click(seconds.Command1);
+    for (HANDLE lock : locks) CloseHandle(lock);
+
+    EXPECT_EQ(boxes.texts, (std::vector<std::string>{
+                               "Minutes.txt could not be written, so the list was not saved.",
+                               "ASeconds.txt could not be written, so the list was not saved."}));
+    EXPECT_EQ(boxes.titles, (std::vector<std::string>(2, "Keldmark")));
+    EXPECT_EQ(dir.Snapshot(), before);
+    ASSERT_EQ(forms.loaded<frmMinE>(), &minutes);
+    ASSERT_EQ(forms.loaded<frmSecE>(), &seconds);
+    EXPECT_TRUE(minutes.Visible());
+    EXPECT_TRUE(seconds.Visible());
+    EXPECT_EQ(minutes.Text1.Text(), "7\r\n8");
+    EXPECT_EQ(seconds.Text1.Text(), "25");
+    EXPECT_EQ(chooser.Combo1.Text(), "15");
+    EXPECT_EQ(chooser.Combo2.Text(), "30");
+    EXPECT_EQ(chooser.Combo3.Text(), "40");
+    EXPECT_EQ(chooser.Combo1.ListCount(), 19);
+    EXPECT_EQ(EntriesOf(chooser.Combo3), (std::vector<std::string>{"10", "15", "20", "30", "40"}));
+    EXPECT_FALSE(RepairShown());
+
+    forms.Reset();
+    for (const char* file : {"Minutes.txt", "ASeconds.txt"}) {
+      SetFileAttributesA((dir.path() + file).c_str(), FILE_ATTRIBUTE_NORMAL);
+      RemoveDirectoryA((dir.path() + file).c_str());
+    }
+    dir.WriteDefaults();
   }
-  minutes.Text1.SetText("7");
-  Click(minutes.Command1);
-  EXPECT_EQ(forms.loaded<frmMinE>(), nullptr);
-  EXPECT_TRUE(RepairShown());
-  seconds.Text1.SetText("7");
-  Click(seconds.Command1);
-  EXPECT_EQ(forms.loaded<frmSecE>(), nullptr);
-  EXPECT_EQ(forms.loaded<frmStart>(), nullptr);
 }
 
 // The countdown goes on with its frame; only the chooser's text says "Time Frames" now, and a
@@ -405,44 +462,46 @@ TEST_F(ListEditors, AMinutesSaveDuringACountdownLeavesItRunning) {
   EXPECT_EQ(timer->PeriodMinutes, 15);
 }
 
-// A one-time offset was picked and its list locked; the save puts the new text into that list
-// too, and the start then takes the text as the offset.
-TEST_F(ListEditors, ASecondsSaveAfterAOneTimePickChangesTheOffsetTheStartTakes) {
+// A one-time offset was picked and its list locked: the save keeps the pick in that list, and
+// the start takes it as the offset. The persistent list, locked too, reads "Seconds Remaining".
+TEST_F(ListEditors, ASecondsSaveAfterAOneTimePickKeepsTheOffsetTheStartTakes) {
   frmStart& chooser = forms.get<frmStart>();
   chooser.Show();
   Pick(chooser.Combo3, "15");
   ASSERT_FALSE(chooser.Combo3.Enabled());
 
-  SaveSeconds(kDefaultSeconds);
+  SaveSeconds("10\r\n15\r\n25");
   EXPECT_FALSE(chooser.Combo3.Enabled());
   EXPECT_FALSE(chooser.Combo2.Enabled());
   EXPECT_TRUE(chooser.Combo1.Enabled());
-  EXPECT_EQ(chooser.Combo3.Text(), "Seconds Remaining");
-  EXPECT_EQ(EntriesOf(chooser.Combo3),
-            (std::vector<std::string>{"10", "15", "20", "30", "40", ""}));
+  EXPECT_EQ(chooser.Combo3.Text(), "15");
+  EXPECT_EQ(chooser.Combo2.Text(), "Seconds Remaining");
+  EXPECT_EQ(EntriesOf(chooser.Combo3), (std::vector<std::string>{"10", "15", "25"}));
+  EXPECT_EQ(EntriesOf(chooser.Combo2), (std::vector<std::string>{"10", "15", "25"}));
 
   Pick(chooser.Combo1, "5");
-  EXPECT_EQ(AlertSeconds, "Seconds Remaining");
-  EXPECT_EQ(forms.get<frmTimer>().Text1, "Seconds Remaining Second Alert!");
+  EXPECT_EQ(AlertSeconds, "15");
+  EXPECT_EQ(forms.get<frmTimer>().Text1, "15 Second Alert!");
   EXPECT_EQ(dir.ReadBytes("alertTime.txt"), "20\r\n");
 }
 
-// A read-only list file can be neither deleted nor written: the old list stays, the chooser is
-// refilled from it, and the editor goes on as after any save.
-TEST_F(ListEditors, AFileThatCannotBeReplacedKeepsTheOldList) {
-  for (const char* file : {"Minutes.txt", "ASeconds.txt"}) {
-    SetFileAttributesA((dir.path() + file).c_str(), FILE_ATTRIBUTE_READONLY);
-  }
-  EXPECT_EQ(SaveMinutes("7\r\n8"), kDefaultMinutes);
-  EXPECT_EQ(SaveSeconds("7\r\n8"), kDefaultSeconds);
+// Only a locked one-time list keeps its text: after a pick of the persistent offset alone, or
+// after Reset, both lists go back to the placeholder.
+TEST_F(ListEditors, ASecondsSaveResetsEveryListThatHoldsNoOneTimePick) {
   frmStart& chooser = forms.get<frmStart>();
-  EXPECT_EQ(chooser.Combo1.ListCount(), 19);
-  EXPECT_EQ(chooser.Combo1.Text(), "Time Frames");
-  EXPECT_EQ(EntriesOf(chooser.Combo3), (std::vector<std::string>{"10", "15", "20", "30", "40"}));
+  chooser.Show();
+  Pick(chooser.Combo2, "30");
+  ASSERT_FALSE(chooser.Combo2.Enabled());
+  ASSERT_TRUE(chooser.Combo3.Enabled());
+  chooser.Combo3.SetText("40");  // typed, not picked
+  SaveSeconds(kDefaultSeconds);
+  EXPECT_EQ(chooser.Combo2.Text(), "Seconds Remaining");
   EXPECT_EQ(chooser.Combo3.Text(), "Seconds Remaining");
-  EXPECT_FALSE(RepairShown());
-  EXPECT_NE(forms.loaded<frmMinE>(), nullptr);
-  EXPECT_EQ(forms.loaded<frmSecE>(), nullptr);
+
+  Pick(chooser.Combo3, "15");
+  Click(chooser.Command3);  // Reset unlocks both
+  SaveSeconds(kDefaultSeconds);
+  EXPECT_EQ(chooser.Combo3.Text(), "Seconds Remaining");
 }
 
 }  // namespace
