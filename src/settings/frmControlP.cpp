@@ -355,10 +355,10 @@ void frmControlP::find_Click() {
   Text9.SetText(picked);
 }
 
-void frmControlP::MinE_Click() { forms.get<frmMinE>().Show(); }
-void frmControlP::Command4_Click() { forms.get<frmSecE>().Show(); }
+void frmControlP::MinE_Click() { ShowInFront(forms.get<frmMinE>()); }
+void frmControlP::Command4_Click() { ShowInFront(forms.get<frmSecE>()); }
 // A sound chooser that is open already keeps its own path; it does not take this Text9.
-void frmControlP::Command5_Click() { forms.get<frmSound>().Show(); }
+void frmControlP::Command5_Click() { ShowInFront(forms.get<frmSound>()); }
 
 void frmControlP::Timerback_Click() { PickColor(0); }
 void frmControlP::Timerfont_Click() { PickColor(1); }
