@@ -142,12 +142,10 @@ frmControlP::frmControlP() {
   clientSizeGiven_ = true;
   backColor_ = kFaceColor;
   SetDesignBounds(0, 0, kWidth, 6090);
-  // The menu names no owner. The countdown window, when the user can see it, is what the panel
-  // is about, so it opens over that; otherwise in the middle of the screen.
+  // The menu names no owner, so the panel opens in the middle of the screen. Not over the
+  // countdown window: on top of all others, that would stand in front of the panel's middle rows
+  // and take the clicks meant for them.
   startUpPosition_ = toolkit::StartUpPosition::CenterOwner;
-  if (frmTimer* timer = forms.loaded<frmTimer>(); timer && timer->Visible()) {
-    centerOn_ = timer->hwnd();
-  }
 
   SetUpBand(lblColors, "Colors Configuration.", 0, 300);
   SetUpBand(lblProperties, "Propertys Configuration", 1800, 300);
@@ -242,8 +240,8 @@ void frmControlP::Form_Load() {
   for (const ColorRow& row : kColorRows) (this->*row.swatch).SetBackColor(row.Get(timer));
 }
 
-// Centred on the little countdown window near a screen edge, the panel would hang off the
-// screen with its title bar out of reach: keep all of it on the monitor's work area.
+// On a screen too small for the whole panel, keep its title bar and top rows on the monitor's
+// work area.
 void frmControlP::KeepOnScreen() {
   RECT r;
   if (!GetWindowRect(hwnd(), &r)) return;
@@ -392,10 +390,10 @@ void frmControlP::find_Click() {
   Text9.SetText(picked);
 }
 
-void frmControlP::MinE_Click() { forms.get<frmMinE>().Show(); }
-void frmControlP::Command4_Click() { forms.get<frmSecE>().Show(); }
+void frmControlP::MinE_Click() { ShowInFront(forms.get<frmMinE>()); }
+void frmControlP::Command4_Click() { ShowInFront(forms.get<frmSecE>()); }
 // A sound chooser that is open already keeps its own path; it does not take this Text9.
-void frmControlP::Command5_Click() { forms.get<frmSound>().Show(); }
+void frmControlP::Command5_Click() { ShowInFront(forms.get<frmSound>()); }
 
 void frmControlP::Timerback_Click() { PickColor(0); }
 void frmControlP::Timerfont_Click() { PickColor(1); }

@@ -143,7 +143,7 @@ void frmMenu::mnuChangeTime_Click() {
   chooser.Show();
 }
 
-void frmMenu::mnuReferenceTime_Click() { forms.get<frmReference>().Show(); }
+void frmMenu::mnuReferenceTime_Click() { ShowInFront(forms.get<frmReference>()); }
 
 void frmMenu::mnuOnTop_Click() {
   forms.get<frmStart>().ontop();
@@ -182,12 +182,12 @@ void frmMenu::mnuTestAlerts_Click() { forms.get<frmTimer>().AlertIt(); }
 // "Current Time" has no effect.
 void frmMenu::mnuCAT_Click() {}
 
-void frmMenu::mnuConfiguration_Click() { forms.get<frmControlP>().Show(); }
-void frmMenu::mnuMinC_Click() { forms.get<frmMinE>().Show(); }
-void frmMenu::mnuSecC_Click() { forms.get<frmSecE>().Show(); }
-void frmMenu::mnuChangeSound_Click() { forms.get<frmSound>().Show(); }
-void frmMenu::menuAbout_Click() { forms.get<frmAbout>().Show(); }
-void frmMenu::mnuFAQ_Click() { forms.get<frmFAQ>().Show(); }
+void frmMenu::mnuConfiguration_Click() { ShowInFront(forms.get<frmControlP>()); }
+void frmMenu::mnuMinC_Click() { ShowInFront(forms.get<frmMinE>()); }
+void frmMenu::mnuSecC_Click() { ShowInFront(forms.get<frmSecE>()); }
+void frmMenu::mnuChangeSound_Click() { ShowInFront(forms.get<frmSound>()); }
+void frmMenu::menuAbout_Click() { ShowInFront(forms.get<frmAbout>()); }
+void frmMenu::mnuFAQ_Click() { ShowInFront(forms.get<frmFAQ>()); }
 
 void frmMenu::mnuWebsite_Click() {
   // A web page opens in a normal window; no parameters go with an address.
@@ -225,5 +225,21 @@ void DragOrShowFunctionsMenu(toolkit::Form& form, int button) {
     ui::BeginWindowDrag(form);
   } else if (button == toolkit::kRightButton) {
     ShowFunctionsMenu(form);
+  }
+}
+
+namespace {
+
+bool ShownOnTop(const toolkit::Form* f) {
+  return f && f->Visible() && (GetWindowLongA(f->hwnd(), GWL_EXSTYLE) & WS_EX_TOPMOST);
+}
+
+}  // namespace
+
+void ShowInFront(toolkit::Form& form) {
+  form.Show();
+  if (!form.Visible()) return;  // gone in its own load, for a missing file
+  if (ShownOnTop(forms.loaded<frmStart>()) || ShownOnTop(forms.loaded<frmTimer>())) {
+    SetWindowPos(form.hwnd(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
   }
 }

@@ -102,3 +102,8 @@ void ShowFunctionsMenu(toolkit::Form& owner);
 // opens the Functions menu at once and leaves the window where it is. A move loop started by any
 // other button would wait for a left release, and the window would follow the pointer until then.
 void DragOrShowFunctionsMenu(toolkit::Form& form, int button);
+
+// Shows a window the user asked for, in front. While the chooser or the countdown window is shown
+// on top of all others, a window shown the usual way would open behind it: behind the chooser in
+// the middle of the screen, its middle rows out of the mouse's reach. So then it goes on top too.
+void ShowInFront(toolkit::Form& form);

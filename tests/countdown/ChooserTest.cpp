@@ -27,6 +27,7 @@
 #include "startup/frmLoad.h"
 #include "startup/frmOops.h"
 #include "startup/frmSplash.h"
+#include "support/RealMouse.h"
 #include "support/Screen.h"
 #include "support/TestSupport.h"
 #include "support/WindowWatch.h"
@@ -39,12 +40,13 @@ namespace {
 
 using testing_support::ClassOf;
 using testing_support::FormWatch;
+using testing_support::CentreOf;
 using testing_support::EndTheMenu;
-using testing_support::EndTheDrag;
+using testing_support::PressCarryRelease;
+using testing_support::ScreenRectOf;
 using testing_support::WatchCaptionPresses;
 using testing_support::g_created;
 using testing_support::g_destroyed;
-using testing_support::g_dragged;
 using testing_support::g_captionPresses;
 
 using testing_support::FakeClock;
@@ -790,10 +792,9 @@ TEST_F(Chooser, NormalPutsTheChooserAmongNormalWindowsWithTheMarksAndOnTopLeaves
 
 // ---- The labels' mouse ----
 
-
-
-
-TEST_F(Chooser, EveryLabelDragsTheWindowAndARightPressOpensTheMenu) {
+// With the real mouse on each of the five labels: a left press carries the window with the
+// pointer; a right press opens the menu over the window at once and leaves it where it is.
+TEST_F(Chooser, EveryLabelDragsWithTheLeftButtonAndOpensTheMenuWithTheRight) {
   frmStart& s = Open();
   int popups = 0;
   HWND over = nullptr;
@@ -802,29 +803,36 @@ TEST_F(Chooser, EveryLabelDragsTheWindowAndARightPressOpensTheMenu) {
     over = owner;
     SetTimer(nullptr, 0, 100, &EndTheMenu);
   });
-  g_dragged = s.hwnd();
   HHOOK hook =
       SetWindowsHookExA(WH_CALLWNDPROC, &WatchCaptionPresses, nullptr, GetCurrentThreadId());
-  auto press = [&](toolkit::Label& label, UINT down, UINT up, WPARAM held) {
-    UINT_PTR timer = SetTimer(nullptr, 0, 100, &EndTheDrag);
-    SendMessageA(label.hwnd(), down, held, MAKELPARAM(5, 5));
-    SendMessageA(label.hwnd(), up, 0, MAKELPARAM(5, 5));
-    KillTimer(nullptr, timer);
-  };
+  int dx = 30;
   for (toolkit::Label* label : {&s.Title, &s.MinLabel, &s.AlertLabel, &s.Label1, &s.Label2}) {
     SCOPED_TRACE(CaptionOf(label->hwnd()));
     g_captionPresses.clear();
     popups = 0;
     over = nullptr;
-    press(*label, WM_LBUTTONDOWN, WM_LBUTTONUP, MK_LBUTTON);
+    POINT at = CentreOf(label->hwnd());
+    const RECT start = ScreenRectOf(s.hwnd());
+    PressCarryRelease(at, false, dx, 20, s.hwnd());
+    const RECT r = ScreenRectOf(s.hwnd());
+    EXPECT_EQ(r.left - start.left, dx);
+    EXPECT_EQ(r.top - start.top, 20);
     EXPECT_EQ(g_captionPresses, std::vector<HWND>{s.hwnd()});
     EXPECT_EQ(popups, 0);
-    press(*label, WM_RBUTTONDOWN, WM_RBUTTONUP, MK_RBUTTON);
-    EXPECT_EQ(g_captionPresses, (std::vector<HWND>{s.hwnd(), s.hwnd()}));
+
+    // Along the label, so that the button comes up on it and not over a list's text field.
+    at.x += dx;
+    at.y += 20;
+    PressCarryRelease(at, true, dx, 0, s.hwnd());
     EXPECT_EQ(popups, 1);
     EXPECT_EQ(over, s.hwnd());
+    EXPECT_EQ(g_captionPresses, std::vector<HWND>{s.hwnd()}) << "no second drag";
+    EXPECT_EQ(ScreenRectOf(s.hwnd()).left, r.left);
+    EXPECT_EQ(ScreenRectOf(s.hwnd()).top, r.top);
+    dx = -dx;  // back and forth, so that the walk stays on the screen
   }
   UnhookWindowsHookEx(hook);
+  toolkit::SetPopupHook(nullptr);
   testing_support::PumpFor(50);
 }
 

@@ -11,6 +11,7 @@
 #include "countdown/frmStart.h"
 #include "countdown/frmTimer.h"
 #include "startup/frmOops.h"
+#include "support/RealMouse.h"
 #include "support/Screen.h"
 #include "support/TestSupport.h"
 #include "support/WindowWatch.h"
@@ -21,10 +22,11 @@
 
 namespace {
 
+using testing_support::CentreOf;
 using testing_support::EndTheMenu;
-using testing_support::EndTheDrag;
+using testing_support::PressCarryRelease;
+using testing_support::ScreenRectOf;
 using testing_support::WatchCaptionPresses;
-using testing_support::g_dragged;
 using testing_support::g_captionPresses;
 
 using testing_support::FakeClock;
@@ -385,10 +387,10 @@ TEST_F(ColourCommands, EitherCommandLoadsTheCountdownWindowUnseenFirst) {
 
 // ---- The labels' mouse ----
 
-
-
-
-TEST_F(TimerWindow, APressOnALabelDragsTheWindowAndARightPressPopsUpTheMenu) {
+// With the real mouse on each label: a left press carries the window with the pointer and opens
+// no menu; a right press opens the menu over the window at once, and the window stays put while
+// the pointer moves on with the button held.
+TEST_F(TimerWindow, ALeftPressOnALabelDragsTheWindowAndARightPressOnlyOpensTheMenu) {
   frmTimer& t = forms.get<frmTimer>();
   t.Show();
   int popups = 0;
@@ -398,24 +400,26 @@ TEST_F(TimerWindow, APressOnALabelDragsTheWindowAndARightPressPopsUpTheMenu) {
     over = owner;
     SetTimer(nullptr, 0, 100, &EndTheMenu);
   });
-  g_dragged = t.hwnd();
   g_captionPresses.clear();
   HHOOK hook =
       SetWindowsHookExA(WH_CALLWNDPROC, &WatchCaptionPresses, nullptr, GetCurrentThreadId());
-  auto press = [&](toolkit::Label& label, UINT down, UINT up, WPARAM held) {
-    UINT_PTR timer = SetTimer(nullptr, 0, 100, &EndTheDrag);
-    SendMessageA(label.hwnd(), down, held, MAKELPARAM(5, 5));
-    SendMessageA(label.hwnd(), up, 0, MAKELPARAM(5, 5));
-    KillTimer(nullptr, timer);
-  };
   for (toolkit::Label* label : {&t.lblCountDown, &t.TimerTime}) {
-    press(*label, WM_LBUTTONDOWN, WM_LBUTTONUP, MK_LBUTTON);
+    SCOPED_TRACE(label == &t.lblCountDown ? "lblCountDown" : "TimerTime");
+    const RECT start = ScreenRectOf(t.hwnd());
+    PressCarryRelease(CentreOf(label->hwnd()), false, 40, 30, t.hwnd());
+    RECT r = ScreenRectOf(t.hwnd());
+    EXPECT_EQ(r.left - start.left, 40);
+    EXPECT_EQ(r.top - start.top, 30);
     EXPECT_EQ(g_captionPresses, std::vector<HWND>{t.hwnd()});
     EXPECT_EQ(popups, 0);
-    press(*label, WM_RBUTTONDOWN, WM_RBUTTONUP, MK_RBUTTON);
-    EXPECT_EQ(g_captionPresses, (std::vector<HWND>{t.hwnd(), t.hwnd()}));
+
+    PressCarryRelease(CentreOf(label->hwnd()), true, 40, 30, t.hwnd());
     EXPECT_EQ(popups, 1);
     EXPECT_EQ(over, t.hwnd());
+    EXPECT_EQ(g_captionPresses, std::vector<HWND>{t.hwnd()}) << "no second drag";
+    const RECT after = ScreenRectOf(t.hwnd());
+    EXPECT_EQ(after.left, r.left);
+    EXPECT_EQ(after.top, r.top);
     popups = 0;
     g_captionPresses.clear();
   }

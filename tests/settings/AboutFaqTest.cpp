@@ -11,6 +11,7 @@
 #include "settings/frmAbout.h"
 #include "settings/frmFAQ.h"
 #include "startup/frmOops.h"
+#include "support/RealMouse.h"
 #include "support/Screen.h"
 #include "support/TestSupport.h"
 #include "support/WindowWatch.h"
@@ -21,9 +22,7 @@
 namespace {
 
 using testing_support::EndTheMenu;
-using testing_support::EndTheDrag;
 using testing_support::WatchCaptionPresses;
-using testing_support::g_dragged;
 using testing_support::g_captionPresses;
 
 class AboutFaq : public ::testing::Test {
@@ -261,8 +260,6 @@ TEST_F(AboutFaq, ChoosingAnOpenWindowAgainBringsItForward) {
 // ---- The FAQ title's press ----
 
 
-
-
 class FaqTitle : public AboutFaq {
  protected:
   void SetUp() override {
@@ -278,14 +275,14 @@ class FaqTitle : public AboutFaq {
     testing_support::PumpFor(50);
     AboutFaq::TearDown();
   }
-  // A press and release of one button on a label, as the mouse sends them.
+  // A real press of one button on the label's centre, the pointer carried to the right and down
+  // with it held, and let go there.
   void Press(toolkit::Label& label, bool right) {
-    g_dragged = label.parent()->hwnd();
-    UINT_PTR timer = SetTimer(nullptr, 0, 100, &EndTheDrag);
-    SendMessageA(label.hwnd(), right ? WM_RBUTTONDOWN : WM_LBUTTONDOWN,
-                 right ? MK_RBUTTON : MK_LBUTTON, MAKELPARAM(5, 5));
-    SendMessageA(label.hwnd(), right ? WM_RBUTTONUP : WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
-    KillTimer(nullptr, timer);
+    HWND window = label.parent()->hwnd();
+    start = testing_support::ScreenRectOf(window);
+    testing_support::PressCarryRelease(testing_support::CentreOf(label.hwnd()), right, 40, 30,
+                                       window);
+    end = testing_support::ScreenRectOf(window);
   }
 
   struct Popup {
@@ -293,6 +290,7 @@ class FaqTitle : public AboutFaq {
     HWND owner;
   };
   std::vector<Popup> popups;
+  RECT start{}, end{};  // the window before and after the press
 
  private:
   HHOOK hook_ = nullptr;
@@ -303,18 +301,22 @@ TEST_F(FaqTitle, ALeftPressDragsTheWindowAndOpensNoMenu) {
   f.Show();
   Press(f.Label1, false);
   EXPECT_EQ(g_captionPresses, std::vector<HWND>{f.hwnd()});
+  EXPECT_EQ(end.left - start.left, 40);
+  EXPECT_EQ(end.top - start.top, 30);
   EXPECT_TRUE(popups.empty());
 }
 
 // With the chooser and the countdown window closed, the menu over the FAQ window is the whole
-// Functions menu, Exit at its foot.
-TEST_F(FaqTitle, ARightPressDragsThenOpensTheMenuOverTheWindow) {
+// Functions menu, Exit at its foot; the window stays where it was.
+TEST_F(FaqTitle, ARightPressOpensTheMenuOverTheWindowAndDoesNotDrag) {
   frmFAQ& f = forms.get<frmFAQ>();
   f.Show();
   ASSERT_EQ(forms.loaded<frmStart>(), nullptr);
   ASSERT_EQ(forms.loaded<frmTimer>(), nullptr);
   Press(f.Label1, true);
-  EXPECT_EQ(g_captionPresses, std::vector<HWND>{f.hwnd()});
+  EXPECT_TRUE(g_captionPresses.empty());
+  EXPECT_EQ(end.left, start.left);
+  EXPECT_EQ(end.top, start.top);
   ASSERT_EQ(popups.size(), 1u);
   EXPECT_EQ(popups[0].owner, f.hwnd());
   HMENU functions = forms.menu().mnuFunctions.Handle();

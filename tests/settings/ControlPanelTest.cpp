@@ -329,7 +329,9 @@ TEST_F(ControlPanel, WindowAsDesigned) {
   EXPECT_EQ(ChildWindowFromPoint(h, inOk), p.Command1.hwnd());
 }
 
-TEST_F(ControlPanel, OpensOverTheCountdownWindowWhenItIsShownAndStaysOnTheScreen) {
+// The countdown window stays above every other window while it is on top: the panel opens in
+// the middle of the screen, out from under it wherever the user is likely to find it.
+TEST_F(ControlPanel, OpensInTheMiddleOfTheScreenNotUnderTheCountdownWindow) {
   MONITORINFO mi = {};
   mi.cbSize = sizeof mi;
   GetMonitorInfoA(MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY), &mi);
@@ -338,13 +340,11 @@ TEST_F(ControlPanel, OpensOverTheCountdownWindowWhenItIsShownAndStaysOnTheScreen
     const char* what;
     bool shown;
     int left, top;  // the countdown window's place, in twips
-    bool centred;   // on the countdown window; else kept inside the work area
   } cases[] = {
-      {"hidden", false, 1000, 1000, false},
-      {"in the middle", true, 7000, 6000, true},
-      // Its defaults: near the top-left corner, where the panel cannot centre on it.
-      {"near the top-left corner", true, 1000, 1000, false},
-      {"at the design place near the right edge", true, 13110, 2595, false},
+      {"hidden", false, 1000, 1000},
+      {"off the middle", true, 7000, 6000},
+      {"at its defaults near the top-left corner", true, 1000, 1000},
+      {"at the design place near the right edge", true, 13110, 2595},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -352,16 +352,12 @@ TEST_F(ControlPanel, OpensOverTheCountdownWindowWhenItIsShownAndStaysOnTheScreen
     timer.Move(c.left, c.top);
     if (c.shown) timer.Show();
     frmControlP& p = Open();
-    RECT pr, tr;
+    RECT pr, tr, both;
     GetWindowRect(p.hwnd(), &pr);
     GetWindowRect(timer.hwnd(), &tr);
-    if (!c.shown) {
-      EXPECT_NEAR((pr.left + pr.right) / 2, GetSystemMetrics(SM_CXSCREEN) / 2, 1);
-      EXPECT_NEAR((pr.top + pr.bottom) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 1);
-    } else if (c.centred) {
-      EXPECT_NEAR((pr.left + pr.right) / 2, (tr.left + tr.right) / 2, 1);
-      EXPECT_NEAR((pr.top + pr.bottom) / 2, (tr.top + tr.bottom) / 2, 1);
-    }
+    EXPECT_NEAR((pr.left + pr.right) / 2, GetSystemMetrics(SM_CXSCREEN) / 2, 1);
+    EXPECT_NEAR((pr.top + pr.bottom) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 1);
+    if (c.shown) EXPECT_FALSE(IntersectRect(&both, &pr, &tr));
     EXPECT_GE(pr.left, work.left);
     EXPECT_GE(pr.top, work.top);
     EXPECT_LE(pr.right, work.right);

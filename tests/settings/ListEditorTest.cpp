@@ -155,8 +155,8 @@ class ListEditors : public ::testing::Test {
 
 struct Face {
   const char* caption;
-  int width, height;
-  RECT text, save;  // left, top, right, bottom in twips
+  int width, height;  // the client area, in twips
+  RECT text, save;    // left, top, right, bottom in twips
 };
 
 template <class Editor>
@@ -171,10 +171,10 @@ void ExpectFace(const Face& f) {
   EXPECT_TRUE(style & WS_SYSMENU);
   EXPECT_FALSE(style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_THICKFRAME));
   const int tx = toolkit::TwipsPerPixelX(), ty = toolkit::TwipsPerPixelY();
-  RECT wr;
-  GetWindowRect(h, &wr);
-  EXPECT_EQ(wr.bottom - wr.top, f.height / ty);
-  EXPECT_GE(wr.right - wr.left, f.width / tx);  // the window system may widen a small caption
+  RECT cr;
+  GetClientRect(h, &cr);
+  EXPECT_EQ(cr.bottom, f.height / ty);
+  EXPECT_GE(cr.right, f.width / tx);  // the window system may widen a small caption
   auto expectPlace = [&](HWND control, const RECT& twips) {
     RECT r;
     GetWindowRect(control, &r);
@@ -199,10 +199,11 @@ void ExpectFace(const Face& f) {
   EXPECT_EQ(e.BackColor(), 0x00E0E0E0u);
 }
 
+// The inside of each window holds the whole text box and "Save Me", which is as wide as it.
 TEST_F(ListEditors, WindowsAsDesigned) {
-  ExpectFace<frmMinE>({"Minutes Editor", 1395, 3075, {70, 0, 1390, 2895}, {0, 2880, 1440, 3135}});
+  ExpectFace<frmMinE>({"Minutes Editor", 1440, 3135, {70, 0, 1390, 2895}, {0, 2880, 1440, 3135}});
   ExpectFace<frmSecE>(
-      {"Alert Seconds Editor", 1785, 3105, {120, 0, 1800, 2895}, {0, 2880, 1800, 3135}});
+      {"Alert Seconds Editor", 1800, 3135, {120, 0, 1800, 2895}, {0, 2880, 1800, 3135}});
 }
 
 // The box holds every line of the file, each ended by CR LF, however the file itself ended.

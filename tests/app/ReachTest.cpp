@@ -1,0 +1,549 @@
+// Every window as a user opens it, against a table of what it must show: each control lies inside
+// the window on the screen, nothing covers it, and a real click at its centre reaches it.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/Forms.h"
+#include "countdown/Balloon.h"
+#include "countdown/Sound.h"
+#include "countdown/frmReference.h"
+#include "countdown/frmStart.h"
+#include "countdown/frmTimer.h"
+#include "settings/frmAbout.h"
+#include "settings/frmControlP.h"
+#include "settings/frmFAQ.h"
+#include "settings/frmMinE.h"
+#include "settings/frmSecE.h"
+#include "settings/frmSound.h"
+#include "startup/frmLoad.h"
+#include "startup/frmOops.h"
+#include "startup/frmSplash.h"
+#include "support/RealMouse.h"
+#include "support/Screen.h"
+#include "support/TestSupport.h"
+#include "toolkit/Handles.h"
+#include "tray/Module2.h"
+#include "tray/NotifyIcon.h"
+#include "tray/frmMenu.h"
+
+namespace {
+
+using testing_support::CentreOf;
+using testing_support::ScreenRectOf;
+
+enum class Kind { kLabel, kPicture, kBar, kButton, kList, kTextBox, kCheckBox, kPicker };
+
+bool TakesClicks(Kind k) {
+  return k == Kind::kButton || k == Kind::kList || k == Kind::kTextBox || k == Kind::kCheckBox ||
+         k == Kind::kPicker;
+}
+
+enum class Edge {
+  kInside,   // wholly inside the client area
+  kClipped,  // drawn past the client area's edge by design, the window clipping it: what it
+             // shows (a label's text, a picture's cover of the window) must still be inside
+};
+
+enum class Use {
+  kClick,   // a control that takes clicks must take a real one
+  kSee,     // disabled in this state of the window: seen, not clicked
+  kBehind,  // a background that the controls in front of it cover by design
+};
+
+// One control the window must show, by the name the code gives it.
+struct Shown {
+  const char* name;
+  HWND (*hwnd)();
+  Kind kind;
+  Edge edge = Edge::kInside;
+  Use use = Use::kClick;
+};
+
+// The control of a loaded window; null when the window is not loaded, never loading it.
+template <class Form, auto control>
+HWND ControlOf() {
+  Form* f = forms.loaded<Form>();
+  return f ? (f->*control).hwnd() : nullptr;
+}
+// clang-format off
+#define SHOWN(Form, control, ...) Shown{#control, &ControlOf<Form, &Form::control>, __VA_ARGS__}
+// clang-format on
+
+template <class Form>
+HWND WindowOf() {
+  Form* f = forms.loaded<Form>();
+  return f ? f->hwnd() : nullptr;
+}
+
+// ---- Opening the windows as the program does ----
+
+void Pick(toolkit::ComboBox& list, const std::string& entry) {
+  int index = -1;
+  for (int i = 0; i < list.ListCount(); ++i) {
+    if (list.List(i) == entry) index = i;
+  }
+  ASSERT_GE(index, 0) << entry;
+  SendMessageA(list.hwnd(), CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+  SendMessageA(GetParent(list.hwnd()), WM_COMMAND,
+               MAKEWPARAM(GetDlgCtrlID(list.hwnd()), CBN_SELCHANGE),
+               reinterpret_cast<LPARAM>(list.hwnd()));
+}
+
+void PickMenu(toolkit::MenuItem frmMenu::*item) {
+  frmMenu& menu = forms.menu();
+  SendMessageA(menu.hwnd(), WM_COMMAND, (menu.*item).Id(), 0);
+}
+
+frmStart& ShowChooser() {
+  frmStart& chooser = forms.get<frmStart>();
+  chooser.Show();
+  return chooser;
+}
+
+// A 15-minute frame picked in the chooser, and the first tick shown.
+void StartCounting() {
+  Pick(ShowChooser().Combo1, "15");
+  frmTimer& timer = forms.get<frmTimer>();
+  SendMessageA(timer.hwnd(), WM_TIMER, timer.tmrDisplayTime.Id(), 0);
+}
+
+// Where the user opens the Functions menu: while counting, from the icon or the countdown
+// window; before the first countdown, from the chooser's labels, the chooser standing on top of
+// all other windows in the middle of the screen.
+enum class Route { kWhileCounting, kFromTheChooser };
+Route g_route = Route::kWhileCounting;
+
+template <class Form>
+HWND FromTheMenu(toolkit::MenuItem frmMenu::*item) {
+  if (g_route == Route::kWhileCounting) {
+    StartCounting();
+  } else {
+    ShowChooser();
+  }
+  PickMenu(item);
+  return WindowOf<Form>();
+}
+
+struct WindowCase {
+  std::string name;  // for the test's name
+  std::string how;   // how the user comes to it
+  bool defaults;     // the default configuration laid out first
+  HWND (*open)(testing_support::ScratchConfigDir&);
+  std::vector<Shown> shows;
+  bool byTheMenu = false;  // opened by the menu, by either route
+  Route route = Route::kWhileCounting;
+};
+
+// Each window that the menu opens, once by each route.
+std::vector<WindowCase> ByBothRoutes(std::vector<WindowCase> cases) {
+  const size_t listed = cases.size();
+  for (size_t i = 0; i < listed; ++i) {
+    if (!cases[i].byTheMenu) continue;
+    WindowCase c = cases[i];
+    c.name += "FromTheChooser";
+    c.how += ", from the chooser before any countdown";
+    c.route = Route::kFromTheChooser;
+    cases.push_back(c);
+  }
+  return cases;
+}
+
+const std::vector<WindowCase>& Cases() {
+  using Dir = testing_support::ScratchConfigDir;
+  using enum Kind;
+  using enum Edge;
+  using enum Use;
+  static const std::
+      vector<WindowCase>
+          cases =
+              ByBothRoutes(
+                  {
+                      {"Splash",
+                       "the first start, with no configuration yet",
+                       false,
+                       [](Dir&) {
+                         forms.load();
+                         return WindowOf<frmSplash>();
+                       },
+                       {SHOWN(frmSplash, Picture3, kPicture),
+                        SHOWN(frmSplash, ccrpProgressBar, kBar)}},
+
+                      {"Chooser",
+                       "a start with the configuration in place",
+                       true,
+                       [](Dir&) { return ShowChooser().hwnd(); },
+                       {SHOWN(frmStart, Title, kLabel), SHOWN(frmStart, MinLabel, kLabel),
+                        SHOWN(frmStart, Combo1, kList), SHOWN(frmStart, AlertLabel, kLabel),
+                        SHOWN(frmStart, Combo2, kList), SHOWN(frmStart, Label1, kLabel),
+                        SHOWN(frmStart, Combo3, kList), SHOWN(frmStart, Label2, kLabel, kClipped),
+                        SHOWN(frmStart, Command1, kButton)}},
+
+                      {"ChooserWithReset",
+                       "a one-time offset picked, which locks both offset lists",
+                       true,
+                       [](Dir&) {
+                         frmStart& chooser = ShowChooser();
+                         Pick(chooser.Combo3, "15");
+                         return chooser.hwnd();
+                       },
+                       {SHOWN(frmStart, Combo1, kList),
+                        SHOWN(frmStart, Combo2, kList, kInside, kSee),
+                        SHOWN(frmStart, Combo3, kList, kInside, kSee),
+                        SHOWN(frmStart, Command1, kButton), SHOWN(frmStart, Command3, kButton)}},
+
+                      {"ChooserWithCancel",
+                       "the menu's Change Time while counting",
+                       true,
+                       [](Dir&) { return FromTheMenu<frmStart>(&frmMenu::mnuChangeTime); },
+                       {SHOWN(frmStart, Combo1, kList), SHOWN(frmStart, Combo2, kList),
+                        SHOWN(frmStart, Combo3, kList), SHOWN(frmStart, Command1, kButton),
+                        SHOWN(frmStart, Cancel, kButton)},
+                       true},
+
+                      // The labels are a little wider than the window and the lower one a little
+                      // taller.
+                      {"Countdown",
+                       "a time frame picked in the chooser",
+                       true,
+                       [](Dir&) {
+                         StartCounting();
+                         return WindowOf<frmTimer>();
+                       },
+                       {SHOWN(frmTimer, lblCountDown, kLabel, kClipped),
+                        SHOWN(frmTimer, TimerTime, kLabel, kClipped)}},
+
+                      // The picture reaches past the window on every side and only the balloon's
+                      // shape shows.
+                      {"Balloon",
+                       "the menu's Test Balloon while counting",
+                       true,
+                       [](Dir&) { return FromTheMenu<Balloon>(&frmMenu::mnuTestTip); },
+                       {SHOWN(Balloon, Picture1, kPicture, kClipped, kBehind),
+                        SHOWN(Balloon, Label1, kLabel), SHOWN(Balloon, Label2, kLabel)}},
+
+                      {"ReferenceTime",
+                       "the menu's Reference Time",
+                       true,
+                       [](Dir&) { return FromTheMenu<frmReference>(&frmMenu::mnuReferenceTime); },
+                       {SHOWN(frmReference, DTPicker1, kPicker),
+                        SHOWN(frmReference, Command4, kButton)},
+                       true},
+
+                      {"SoundChooser",
+                       "the menu's Change Sound",
+                       true,
+                       [](Dir&) { return FromTheMenu<frmSound>(&frmMenu::mnuChangeSound); },
+                       {SHOWN(frmSound, Test, kButton), SHOWN(frmSound, find, kButton),
+                        SHOWN(frmSound, Reset, kButton), SHOWN(frmSound, Text1, kTextBox),
+                        SHOWN(frmSound, Ok, kButton), SHOWN(frmSound, Cancel, kButton)},
+                       true},
+
+                      {"ControlPanel",
+                       "the menu's Control Panel",
+                       true,
+                       [](Dir&) { return FromTheMenu<frmControlP>(&frmMenu::mnuConfiguration); },
+                       {SHOWN(frmControlP, lblColors, kLabel),
+                        SHOWN(frmControlP, Text1, kTextBox),
+                        SHOWN(frmControlP, Timerback, kButton),
+                        SHOWN(frmControlP, lblTimerBackground, kLabel),
+                        SHOWN(frmControlP, Text2, kTextBox),
+                        SHOWN(frmControlP, Timerfont, kButton),
+                        SHOWN(frmControlP, lblTimerFont, kLabel),
+                        SHOWN(frmControlP, Text3, kTextBox),
+                        SHOWN(frmControlP, TimeBack, kButton),
+                        SHOWN(frmControlP, lblTimeBackground, kLabel),
+                        SHOWN(frmControlP, Text4, kTextBox),
+                        SHOWN(frmControlP, TimeFont, kButton),
+                        SHOWN(frmControlP, lblTimeFont, kLabel),
+                        SHOWN(frmControlP, lblProperties, kLabel),
+                        SHOWN(frmControlP, lblBalloonAlert, kLabel),
+                        SHOWN(frmControlP, Check1, kCheckBox),
+                        SHOWN(frmControlP, lblSoundAlert, kLabel),
+                        SHOWN(frmControlP, Check2, kCheckBox),
+                        SHOWN(frmControlP, lblColorAlert, kLabel),
+                        SHOWN(frmControlP, Check5, kCheckBox),
+                        SHOWN(frmControlP, lblWindowOnTop, kLabel),
+                        SHOWN(frmControlP, Check3, kCheckBox),
+                        SHOWN(frmControlP, lblVerifyConfig, kLabel),
+                        SHOWN(frmControlP, Check4, kCheckBox),
+                        SHOWN(frmControlP, lblAlertTime, kLabel),
+                        SHOWN(frmControlP, Text11, kTextBox),
+                        SHOWN(frmControlP, lblInSeconds, kLabel),
+                        SHOWN(frmControlP, lblMinutesEditor, kLabel),
+                        SHOWN(frmControlP, MinE, kButton),
+                        SHOWN(frmControlP, lblSecondsEditor, kLabel),
+                        SHOWN(frmControlP, Command4, kButton),
+                        SHOWN(frmControlP, lblSoundFile, kLabel),
+                        SHOWN(frmControlP, find, kButton),
+                        SHOWN(frmControlP, Command5, kButton),
+                        SHOWN(frmControlP, Text9, kTextBox),
+                        SHOWN(frmControlP, Command1, kButton),
+                        SHOWN(frmControlP, cmdRef, kButton),
+                        SHOWN(frmControlP, Command2, kButton)},
+                       true},
+
+                      {"MinutesEditor",
+                       "the menu's Minutes Array",
+                       true,
+                       [](Dir&) { return FromTheMenu<frmMinE>(&frmMenu::mnuMinC); },
+                       {SHOWN(frmMinE, Text1, kTextBox), SHOWN(frmMinE, Command1, kButton)},
+                       true},
+
+                      {"SecondsEditor",
+                       "the menu's Seconds Array",
+                       true,
+                       [](Dir&) { return FromTheMenu<frmSecE>(&frmMenu::mnuSecC); },
+                       {SHOWN(frmSecE, Text1, kTextBox), SHOWN(frmSecE, Command1, kButton)},
+                       true},
+
+                      // The control panel's Open buttons show the editors and the sound chooser
+                      // over it.
+                      {"MinutesEditorByThePanel",
+                       "the control panel's Open for the Minutes Editor",
+                       true,
+                       [](Dir&) {
+                         FromTheMenu<frmControlP>(&frmMenu::mnuConfiguration);
+                         forms.get<frmControlP>().MinE_Click();
+                         return WindowOf<frmMinE>();
+                       },
+                       {SHOWN(frmMinE, Text1, kTextBox), SHOWN(frmMinE, Command1, kButton)},
+                       true},
+
+                      {"SecondsEditorByThePanel",
+                       "the control panel's Open for the Seconds Editor",
+                       true,
+                       [](Dir&) {
+                         FromTheMenu<frmControlP>(&frmMenu::mnuConfiguration);
+                         forms.get<frmControlP>().Command4_Click();
+                         return WindowOf<frmSecE>();
+                       },
+                       {SHOWN(frmSecE, Text1, kTextBox), SHOWN(frmSecE, Command1, kButton)},
+                       true},
+
+                      {"SoundChooserByThePanel",
+                       "the control panel's Open for the sound file",
+                       true,
+                       [](Dir&) {
+                         FromTheMenu<frmControlP>(&frmMenu::mnuConfiguration);
+                         forms.get<frmControlP>().Command5_Click();
+                         return WindowOf<frmSound>();
+                       },
+                       {SHOWN(frmSound, Test, kButton), SHOWN(frmSound, find, kButton),
+                        SHOWN(frmSound, Reset, kButton), SHOWN(frmSound, Text1, kTextBox),
+                        SHOWN(frmSound, Ok, kButton), SHOWN(frmSound, Cancel, kButton)},
+                       true},
+
+                      // The version bar's given height reaches a pixel past the foot, which the
+                      // window clips.
+                      {
+                          "About",
+                          "the menu's About",
+                          true,
+                          [](Dir&) { return FromTheMenu<frmAbout>(&frmMenu::menuAbout); },
+                          {SHOWN(frmAbout, lblTitle, kLabel),
+                           SHOWN(frmAbout, lblDescription, kLabel),
+                           SHOWN(frmAbout, lblVersion, kLabel, kClipped)},
+                          true},
+
+                      // So does the last answer's.
+                      {"Faq",
+                       "the menu's FAQ",
+                       true,
+                       [](Dir&) { return FromTheMenu<frmFAQ>(&frmMenu::mnuFAQ); },
+                       {SHOWN(frmFAQ, Label1, kLabel),           SHOWN(frmFAQ, Label2, kLabel),
+                        SHOWN(frmFAQ, Label3, kLabel),           SHOWN(frmFAQ, Label4, kLabel),
+                        SHOWN(frmFAQ, Label5, kLabel),           SHOWN(frmFAQ, Label6, kLabel),
+                        SHOWN(frmFAQ, Label7, kLabel),           SHOWN(frmFAQ, Label23, kLabel),
+                        SHOWN(frmFAQ, Label24, kLabel),          SHOWN(frmFAQ, Label22, kLabel),
+                        SHOWN(frmFAQ, Label20, kLabel),          SHOWN(frmFAQ, Label25, kLabel),
+                        SHOWN(frmFAQ, Label21, kLabel),          SHOWN(frmFAQ, Label26, kLabel),
+                        SHOWN(frmFAQ, Label27, kLabel),          SHOWN(frmFAQ, Label10, kLabel),
+                        SHOWN(frmFAQ, Label11, kLabel),          SHOWN(frmFAQ, Label12, kLabel),
+                        SHOWN(frmFAQ, Label13, kLabel),          SHOWN(frmFAQ, Label14, kLabel),
+                        SHOWN(frmFAQ, Label15, kLabel, kClipped)},
+                       true},
+
+                      // The heading and the text are given two pixels wider than the window, which
+                      // clips them. Its timer starts the repair 2 s after it opens; the walk is
+                      // done well before.
+                      {
+                          "Repair",
+                          "a time frame picked with alertTime.txt gone",
+                          true,
+                          [](Dir& dir) {
+                            dir.Delete("alertTime.txt");
+                            Pick(ShowChooser().Combo1, "15");
+                            return WindowOf<frmOops>();
+                          },
+                          {SHOWN(frmOops, Label1, kLabel, kClipped),
+                           SHOWN(frmOops, Label2, kLabel, kClipped),
+                           SHOWN(frmOops, Label3, kLabel)}},
+                  });
+  return cases;
+}
+
+// ---- What the user sees ----
+
+RECT ClientOnScreen(HWND window) {
+  RECT r;
+  GetClientRect(window, &r);
+  MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&r), 2);
+  return r;
+}
+
+bool Within(const RECT& inner, const RECT& outer) {
+  return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+         inner.bottom <= outer.bottom;
+}
+
+std::string Describe(const RECT& r) {
+  return "(" + std::to_string(r.left) + "," + std::to_string(r.top) + ")-(" +
+         std::to_string(r.right) + "," + std::to_string(r.bottom) + ")";
+}
+
+// Where a label's text lands on the screen: drawn black on white into memory, with the label's
+// font, width and alignment, and bounded by the pixels it inks.
+RECT InkOnScreen(HWND label) {
+  char text[512] = {};
+  GetWindowTextA(label, text, sizeof text);
+  const RECT box = ScreenRectOf(label);
+  const int w = box.right - box.left, h = box.bottom - box.top;
+  const LONG align = GetWindowLongA(label, GWL_STYLE) & SS_TYPEMASK;
+  RECT ink = {box.left, box.top, box.left, box.top};
+  testing_support::WindowDC screen(nullptr);
+  testing_support::MemoryDC mem(screen.get());
+  toolkit::UniqueBitmap bitmap(CreateCompatibleBitmap(screen.get(), w, h));
+  testing_support::Selection paper(mem.get(), bitmap.get());
+  testing_support::Selection font(mem.get(),
+                                  reinterpret_cast<HFONT>(SendMessageA(label, WM_GETFONT, 0, 0)));
+  RECT r = {0, 0, w, h};
+  FillRect(mem.get(), &r, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  SetTextColor(mem.get(), 0);
+  SetBkMode(mem.get(), TRANSPARENT);
+  UINT format = DT_NOPREFIX | (align == SS_LEFTNOWORDWRAP ? 0 : DT_WORDBREAK);
+  if (align == SS_CENTER) format |= DT_CENTER;
+  if (align == SS_RIGHT) format |= DT_RIGHT;
+  DrawTextA(mem.get(), text, -1, &r, format);
+  bool any = false;
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      if (GetPixel(mem.get(), x, y) == RGB(255, 255, 255)) continue;
+      if (!any) ink = {box.left + x, box.top + y, box.left + x + 1, box.top + y + 1};
+      any = true;
+      ink.left = std::min<LONG>(ink.left, box.left + x);
+      ink.right = std::max<LONG>(ink.right, box.left + x + 1);
+      ink.top = std::min<LONG>(ink.top, box.top + y);
+      ink.bottom = std::max<LONG>(ink.bottom, box.top + y + 1);
+    }
+  }
+  return ink;
+}
+
+// What a window handle is, for a message.
+std::string Name(HWND h) {
+  char cls[64] = {}, text[64] = {};
+  GetClassNameA(h, cls, sizeof cls);
+  if (HWND root = GetAncestor(h, GA_ROOT); root && root != GetDesktopWindow()) {
+    GetWindowTextA(root, text, sizeof text);
+  }
+  return std::string(cls) + " in \"" + text + "\"";
+}
+
+// The control itself, or a part of it (a list's text field).
+bool IsPartOf(HWND hit, HWND control) { return hit == control || IsChild(control, hit); }
+
+class Reach : public ::testing::TestWithParam<WindowCase> {
+ protected:
+  void SetUp() override {
+    g_route = GetParam().route;
+    if (GetParam().defaults) dir.WriteDefaults();
+    clock.SetTime(10, 7, 30);
+    countdown::SetSoundHandler([](const std::string&, unsigned) {});
+    tray::SetNotifyCallForTesting([](DWORD, const void*) { return TRUE; });
+  }
+  void TearDown() override {
+    forms.Reset();
+    AlertSeconds.clear();
+    countdown::SetSoundHandler(nullptr);
+    tray::SetNotifyCallForTesting(nullptr);
+  }
+
+  testing_support::ScratchConfigDir dir;
+  testing_support::FakeClock clock;
+  testing_support::MsgBoxRecorder boxes;
+};
+
+TEST_P(Reach, EveryControlShowsWholeUncoveredAndTakesARealClick) {
+  const WindowCase& c = GetParam();
+  SCOPED_TRACE(c.how);
+  const HWND window = c.open(dir);
+  ASSERT_NE(window, nullptr) << "not open";
+  ASSERT_TRUE(IsWindowVisible(window));
+  const RECT screen = {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+  EXPECT_TRUE(Within(ScreenRectOf(window), screen)) << Describe(ScreenRectOf(window));
+  const RECT client = ClientOnScreen(window);
+
+  bool clicks = false;
+  for (const Shown& s : c.shows) clicks |= TakesClicks(s.kind) && s.use == Use::kClick;
+  if (clicks) {
+    SetForegroundWindow(window);
+    testing_support::PumpFor(100);
+    ASSERT_EQ(GetForegroundWindow(), window);
+  }
+
+  testing_support::LeftButtonSwallow swallow;
+  ASSERT_TRUE(swallow.ok());
+  for (const Shown& s : c.shows) {
+    SCOPED_TRACE(s.name);
+    const HWND h = s.hwnd();
+    ASSERT_NE(h, nullptr);
+    EXPECT_TRUE(IsWindowVisible(h));
+    const RECT r = ScreenRectOf(h);
+    const POINT mid = CentreOf(h);
+    if (s.edge == Edge::kInside) {
+      EXPECT_TRUE(Within(r, client)) << Describe(r) << " in " << Describe(client);
+    } else if (s.kind == Kind::kLabel) {
+      const RECT ink = InkOnScreen(h);
+      EXPECT_TRUE(Within(ink, client)) << "text " << Describe(ink) << " in " << Describe(client);
+    } else {
+      EXPECT_TRUE(Within(client, r)) << Describe(r) << " covers " << Describe(client);
+    }
+    if (s.use == Use::kBehind) continue;
+    EXPECT_TRUE(PtInRect(&client, mid));
+
+    // No sibling in front of it, and no other window over it.
+    POINT inParent = mid;
+    ScreenToClient(GetParent(h), &inParent);
+    EXPECT_EQ(ChildWindowFromPointEx(GetParent(h), inParent, CWP_SKIPINVISIBLE), h);
+    const HWND top = WindowFromPoint(mid);
+    // A disabled control, or a picture that takes no mouse, lets the point through to the
+    // window that holds it.
+    const bool through = (s.kind == Kind::kPicture || !IsWindowEnabled(h)) && top == GetParent(h);
+    EXPECT_TRUE(IsPartOf(top, h) || through) << "under the pointer: " << Name(top);
+
+    if (!TakesClicks(s.kind)) continue;
+    if (s.use == Use::kSee) {
+      EXPECT_FALSE(IsWindowEnabled(h));
+      continue;
+    }
+    EXPECT_TRUE(IsWindowEnabled(h));
+    const testing_support::SeenPress press = testing_support::ClickSeenAt(mid);
+    ASSERT_TRUE(press.seen) << "no press arrived";
+    EXPECT_TRUE(IsPartOf(press.hwnd, h)) << "the press went to " << Name(press.hwnd);
+    EXPECT_EQ(press.hitTest, static_cast<UINT>(HTCLIENT));
+    EXPECT_EQ(press.pt.x, mid.x);
+    EXPECT_EQ(press.pt.y, mid.y);
+  }
+  EXPECT_TRUE(boxes.texts.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, Reach, ::testing::ValuesIn(Cases()),
+                         [](const ::testing::TestParamInfo<WindowCase>& info) {
+                           return info.param.name;
+                         });
+
+}  // namespace
