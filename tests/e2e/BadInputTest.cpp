@@ -20,7 +20,9 @@ std::vector<Bad> BadContents() {
       {"binary with NULs", binary},
       {"only double quotes", "\"\"\"\"\"\"\"\r\n"},
       {"CR-only line ends", "10\r15\r20\r"},
-      {"a UTF-8 byte-order mark", "\xEF\xBB\xBF" "20\r\n"},
+      {"a UTF-8 byte-order mark",
+       "\xEF\xBB\xBF"
+       "20\r\n"},
       {"far off screen", "99999999\r\n"},
       {"far off screen, negative", "-99999999\r\n"},
       {"too many hex digits", "&HFFFFFFFFF\r\n"},
@@ -56,7 +58,7 @@ TEST_F(BadInput, EveryFileInTurnWithEveryKindOfBrokenContent) {
       LRESULT index = SendMessageA(combos[0], CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
                                    reinterpret_cast<LPARAM>("15"));
       if (index >= 0) {
-        Pick(chooser, combos[0], "15");
+        PickWithMouse(combos[0], "15");
         HWND timer = program.Find("Keldmark", WS_EX_TOOLWINDOW, 10000);
         if (timer) {
           Sleep(400);
@@ -70,14 +72,12 @@ TEST_F(BadInput, EveryFileInTurnWithEveryKindOfBrokenContent) {
       EXPECT_TRUE(SendMessageTimeoutA(chooser, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, &answer))
           << "not responding";
 
-      // Exit, as the chooser's Exit button reports its click.
       HWND exit = nullptr;
       for (HWND button : Children(chooser, "Button")) {
         if (Text(button) == "Exit") exit = button;
       }
       ASSERT_NE(exit, nullptr);
-      PostMessageA(chooser, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(exit), BN_CLICKED),
-                   reinterpret_cast<LPARAM>(exit));
+      ClickAt(exit);
       ASSERT_TRUE(program.EndsWithin(15000)) << "did not end";
       EXPECT_EQ(program.ExitCode(), 0u);
 
