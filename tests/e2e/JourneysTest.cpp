@@ -278,5 +278,95 @@ TEST_F(Journeys, TheMinutesEditorsSaveRefillsTheChooser) {
   EXPECT_EQ(Text(Children(timer, "Static").at(1)), "90 Min");
 }
 
+TEST_F(Journeys, ASevenMinuteFrameCountsFromTheReferenceTime) {
+  Program program;
+  ASSERT_TRUE(program.started());
+  HWND timer = StartCountdown(program, "7");
+  ASSERT_NE(timer, nullptr);
+  std::vector<HWND> labels = Children(timer, "Static");
+  ASSERT_GE(labels.size(), 2u);
+  EXPECT_EQ(Text(labels[1]), "7 Min");
+  ExpectDisplayFollowsTheClock(labels[0], 7, 6);
+}
+
+// A right press and release on either label opens the Functions menu there and leaves the window
+// where it was; Escape closes the menu again.
+TEST_F(Journeys, ARightClickOnEitherLabelOpensTheMenuAndMovesNothing) {
+  Program program;
+  ASSERT_TRUE(program.started());
+  HWND timer = StartCountdown(program, "15");
+  ASSERT_NE(timer, nullptr);
+  std::vector<HWND> labels = Children(timer, "Static");
+  ASSERT_GE(labels.size(), 2u);
+  for (int i : {0, 1}) {
+    SCOPED_TRACE(i == 0 ? "the countdown label" : "the time-frame label");
+    RECT before = ScreenRect(timer);
+    RightClickAt(labels[i]);
+    HWND menu = WaitForMenus(1, 5000);
+    ASSERT_NE(menu, nullptr) << "no Functions menu";
+    RECT after = ScreenRect(timer);
+    EXPECT_TRUE(EqualRect(&before, &after))
+        << "the window moved from " << before.left << "," << before.top << " to " << after.left
+        << "," << after.top;
+    // The menu's corner lies at the pointer.
+    RECT at = ScreenRect(menu);
+    EXPECT_EQ(at.left, ScreenCentre(labels[i]).x);
+    EXPECT_EQ(at.top, ScreenCentre(labels[i]).y);
+    PressInMenu({VK_ESCAPE});
+    EXPECT_TRUE(OpenMenus().empty());
+  }
+}
+
+// A left drag on either label carries the window by the drag's distance.
+TEST_F(Journeys, ALeftDragOnEitherLabelMovesTheWindowByTheDragsDistance) {
+  Program program;
+  ASSERT_TRUE(program.started());
+  HWND timer = StartCountdown(program, "15");
+  ASSERT_NE(timer, nullptr);
+  std::vector<HWND> labels = Children(timer, "Static");
+  ASSERT_GE(labels.size(), 2u);
+  const POINT moves[] = {{150, 90}, {-70, 40}};
+  for (int i : {0, 1}) {
+    SCOPED_TRACE(i == 0 ? "the countdown label" : "the time-frame label");
+    RECT before = ScreenRect(timer);
+    POINT from = ScreenCentre(labels[i]);
+    Drag(from, {from.x + moves[i].x, from.y + moves[i].y});
+    EXPECT_TRUE(OpenMenus().empty()) << "a left drag opens no menu";
+    RECT after{};
+    WaitFor([&] { return (after = ScreenRect(timer)).left != before.left; }, 2000);
+    EXPECT_EQ(after.left - before.left, moves[i].x);
+    EXPECT_EQ(after.top - before.top, moves[i].y);
+    EXPECT_EQ(after.right - after.left, before.right - before.left);
+  }
+}
+
+// The balloon, raised from the menu's test, closes at once when one of its lines is clicked and
+// leaves its corner in the position files.
+TEST_F(Journeys, AClickOnALineOfTheBalloonClosesItAtOnce) {
+  Program program;
+  ASSERT_TRUE(program.started());
+  HWND timer = StartCountdown(program, "15");
+  ASSERT_NE(timer, nullptr);
+  PickFromIconMenuWithMouse(
+      timer, {{&kFunctionsMenu, "Alerts"}, {&kAlertsMenu, "Test"}, {&kTestMenu, "Test Balloon"}});
+  HWND balloon = program.Find("ShapedForm", WS_EX_TOOLWINDOW, 5000);
+  ASSERT_NE(balloon, nullptr) << "Test Balloon showed no balloon";
+  ULONGLONG shown = GetTickCount64();
+  std::vector<HWND> lines = Children(balloon, "Static");
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(Text(lines[0]), "15 Minute Timer");
+  EXPECT_EQ(Text(lines[1]), "20 Second Alert!");
+  RECT place = ScreenRect(balloon);
+
+  ClickAt(lines[1]);
+  EXPECT_TRUE(WaitFor([&] { return !IsWindow(balloon) || !IsWindowVisible(balloon); }, 1000))
+      << "the click did not close the balloon";
+  EXPECT_LT(GetTickCount64() - shown, 2500u) << "closed by its own timer, not by the click";
+
+  const std::string dir = kConfigDir;
+  EXPECT_EQ(ReadBytes(dir + "Positions\\BalloonL.txt"), PositionFileText(place.left, true));
+  EXPECT_EQ(ReadBytes(dir + "Positions\\BalloonT.txt"), PositionFileText(place.top, false));
+}
+
 }  // namespace
 }  // namespace e2e
