@@ -17,6 +17,17 @@ namespace e2e {
 // person's moves; also what the window system needs to notice a hover.
 inline constexpr DWORD kInputGapMs = 40;
 
+// Waits until the condition holds or the time runs out; true when it held.
+template <class Condition>
+bool WaitFor(Condition condition, DWORD ms) {
+  ULONGLONG end = GetTickCount64() + ms;
+  while (!condition()) {
+    if (GetTickCount64() >= end) return false;
+    Sleep(20);
+  }
+  return true;
+}
+
 inline POINT CentreOf(const RECT& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
 
 inline RECT ScreenRect(HWND h) {
@@ -51,12 +62,13 @@ inline void SendMouse(DWORD flags, POINT at, DWORD data = 0) {
   Sleep(kInputGapMs);
 }
 
+// The move is queued at once, but the pointer that GetCursorPos reports can lag behind it while
+// the program is busy (filling a list from a 5 MB line, say).
 inline void MoveMouseTo(POINT at) {
   SendMouse(0, at);
   POINT now{};
-  GetCursorPos(&now);
-  EXPECT_TRUE(now == at) << "the pointer went to " << now.x << "," << now.y << ", not " << at.x
-                         << "," << at.y;
+  EXPECT_TRUE(WaitFor([&] { return GetCursorPos(&now) && now == at; }, 5000))
+      << "the pointer went to " << now.x << "," << now.y << ", not " << at.x << "," << at.y;
 }
 
 // Moves in a few steps, as a hand does, so that what lies on the way sees the pointer pass.
@@ -151,17 +163,6 @@ inline void TypeText(const std::string& text) {
       TypeKeys({vk});
     }
   }
-}
-
-// Waits until the condition holds or the time runs out; true when it held.
-template <class Condition>
-bool WaitFor(Condition condition, DWORD ms) {
-  ULONGLONG end = GetTickCount64() + ms;
-  while (!condition()) {
-    if (GetTickCount64() >= end) return false;
-    Sleep(20);
-  }
-  return true;
 }
 
 // The popup menu windows open on the screen, the first opened first.
