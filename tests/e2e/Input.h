@@ -258,20 +258,32 @@ inline COLORREF ScreenColour(POINT at) {
 
 // The rows of the separator lines of an open popup menu, read off the screen: in the strip left
 // of the captions, nothing but those lines differs from the menu's background (or from the
-// highlight of a selected item).
+// highlight of a selected item). A line is a few rows thick; anything else there means the menu
+// is not drawn yet, and gives no rows at all.
 inline std::vector<LONG> SeparatorRows(HWND menu) {
   RECT r = ScreenRect(menu);
   const LONG x = r.left + 8;
   const COLORREF background = GetSysColor(COLOR_MENU), highlight = GetSysColor(COLOR_HIGHLIGHT);
   std::vector<LONG> rows;
-  bool inLine = false;
-  for (LONG y = r.top + 3; y < r.bottom - 3; ++y) {
-    COLORREF c = ScreenColour({x, y});
+  LONG runStart = -1;
+  for (LONG y = r.top + 3; y <= r.bottom - 3; ++y) {
+    COLORREF c = y < r.bottom - 3 ? ScreenColour({x, y}) : background;
     bool line = c != background && c != highlight;
-    if (line && !inLine) rows.push_back(y);
-    inLine = line;
+    if (line && runStart < 0) runStart = y;
+    if (!line && runStart >= 0) {
+      if (y - runStart > 3) return {};
+      rows.push_back(runStart);
+      runStart = -1;
+    }
   }
   return rows;
+}
+
+// Whether the menu shows its background in the strip left of the captions: drawn at all.
+inline bool MenuDrawn(HWND menu) {
+  RECT r = ScreenRect(menu);
+  return ScreenColour({r.left + 8, r.top + 4}) == GetSysColor(COLOR_MENU) ||
+         ScreenColour({r.left + 8, r.top + 4}) == GetSysColor(COLOR_HIGHLIGHT);
 }
 
 // The centre of an item of an open popup menu of the given shape. The separators found on the
@@ -287,8 +299,9 @@ inline POINT MenuItemCentre(HWND menu, const MenuShape& shape, const std::string
     }
   }
   std::vector<LONG> lines;
-  bool drawn =
-      WaitFor([&] { return (lines = SeparatorRows(menu)).size() + 1 == groups.size(); }, 5000);
+  bool drawn = WaitFor(
+      [&] { return MenuDrawn(menu) && (lines = SeparatorRows(menu)).size() + 1 == groups.size(); },
+      5000);
   EXPECT_TRUE(drawn) << "the menu shows " << lines.size() << " separators, not "
                      << groups.size() - 1;
   if (!drawn) return {-1, -1};
@@ -331,20 +344,31 @@ inline void PickFromMenuWithMouse(const MenuPath& path) {
 // Keys for the open popup menus, as a user presses them, each only once the menu it is meant for
 // is on the screen: a Right that opens a submenu is followed by the next key only when that
 // submenu's window shows, and Enter on a command waits for the menus to close.
+// The window that has the keyboard, for the messages of a failed pick.
+inline std::string KeyboardOwner() {
+  HWND h = GetForegroundWindow();
+  char title[64] = {}, cls[64] = {};
+  GetWindowTextA(h, title, sizeof title);
+  GetClassNameA(h, cls, sizeof cls);
+  return std::string("keys go to \"") + title + "\" (" + cls + ")";
+}
+
 inline void PressInMenu(std::initializer_list<WORD> keys) {
   size_t level = OpenMenus().size();
   ASSERT_GE(level, 1u) << "no menu is open";
   for (WORD vk : keys) {
     TypeKeys({vk});
     if (vk == VK_RIGHT) {
-      ASSERT_NE(WaitForMenus(++level, 5000), nullptr) << "Right opened no submenu";
+      ASSERT_NE(WaitForMenus(++level, 5000), nullptr)
+          << "Right opened no submenu; " << KeyboardOwner();
     } else if (vk == VK_ESCAPE) {
       ASSERT_TRUE(WaitFor([&] { return OpenMenus().size() == level - 1; }, 5000));
       --level;
     }
   }
   if (std::data(keys)[keys.size() - 1] == VK_RETURN) {
-    EXPECT_TRUE(WaitFor([] { return OpenMenus().empty(); }, 5000)) << "Enter left the menu open";
+    EXPECT_TRUE(WaitFor([] { return OpenMenus().empty(); }, 5000))
+        << "Enter left the menu open; " << KeyboardOwner();
   }
 }
 
