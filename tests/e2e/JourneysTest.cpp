@@ -1,5 +1,6 @@
-// Journeys of the real program: an alert that really fires, the settings saved from the control
-// panel and a repair while a countdown runs, each driven only from outside.
+// Journeys of the real program, driven from outside with real input: an alert that fires, the
+// control panel, a repair while counting, the icon's menu, the minutes editor, a 7-minute frame,
+// the countdown window's labels under both buttons and the balloon closed by a click.
 #include <cstdlib>
 
 #include "e2e/Harness.h"
