@@ -164,10 +164,10 @@ inline std::string Text(HWND h) {
   return buf;
 }
 
-// "nn:ss" of the time left at local time t in a frame of the given minutes. Frames are counted
-// from the reference time, 2003-09-13 00:00:00 local time unless one is picked, so a frame that
-// does not divide a day ends at other minutes of the hour from day to day.
-inline std::string Expected(const SYSTEMTIME& t, int minutes) {
+// Seconds left at local time t in a frame of the given minutes. Frames are counted from the
+// reference time, 2003-09-13 00:00:00 local time unless one is picked, so a frame that does not
+// divide a day ends at other minutes of the hour from day to day.
+inline long long SecondsLeft(const SYSTEMTIME& t, int minutes) {
   const SYSTEMTIME reference{2003, 9, 6, 13, 0, 0, 0, 0};
   auto seconds = [](const SYSTEMTIME& s) {
     FILETIME ft;
@@ -176,37 +176,41 @@ inline std::string Expected(const SYSTEMTIME& t, int minutes) {
         (static_cast<ULONGLONG>(ft.dwHighDateTime) << 32 | ft.dwLowDateTime) / 10'000'000ULL);
   };
   const long long period = minutes * 60LL, elapsed = seconds(t) - seconds(reference);
-  const long long left = period - ((elapsed % period) + period) % period;
+  return period - ((elapsed % period) + period) % period;
+}
+
+// The display of that many seconds left: minutes within the hour, colon, seconds.
+inline std::string Display(long long left) {
   char buf[8];
   std::snprintf(buf, sizeof buf, "%02lld:%02lld", (left / 60) % 60, left % 60);
   return buf;
 }
 
-// The same for the time a second earlier: a display read just after the clock turned may still
-// show the second before.
-inline std::string ExpectedASecondBefore(SYSTEMTIME t, int minutes) {
-  FILETIME ft;
-  SystemTimeToFileTime(&t, &ft);
-  ULARGE_INTEGER u{{ft.dwLowDateTime, ft.dwHighDateTime}};
-  u.QuadPart -= 10'000'000ULL;
-  ft = {u.LowPart, u.HighPart};
-  FileTimeToSystemTime(&ft, &t);
-  return Expected(t, minutes);
+// "nn:ss" of the time left at local time t in a frame of the given minutes.
+inline std::string Expected(const SYSTEMTIME& t, int minutes) {
+  return Display(SecondsLeft(t, minutes));
 }
 
 // Reads the countdown's display a few times, a little over half a second apart, and checks each
-// against the clock read around it.
-inline void ExpectDisplayFollowsTheClock(HWND display, int minutes, int times = 4) {
+// against the clock read just before and after it, or the second before, since the display turns
+// up to a tick after the clock. The alerts hold the tick for about 3.5 s (a 700 ms pause, then a
+// 2800 ms flash), so from the alert's second on the display may still show it for that long.
+inline void ExpectDisplayFollowsTheClock(HWND display, int minutes, int times = 4,
+                                         int alertSeconds = 20) {
   for (int i = 0; i < times; ++i) {
     Sleep(600);
     SYSTEMTIME before, after;
     GetLocalTime(&before);
     std::string shown = Text(display);
     GetLocalTime(&after);
-    EXPECT_TRUE(shown == Expected(before, minutes) || shown == Expected(after, minutes) ||
-                shown == ExpectedASecondBefore(before, minutes))
+    const long long first = SecondsLeft(before, minutes);
+    bool matches = shown == Expected(before, minutes) || shown == Expected(after, minutes) ||
+                   shown == Display(first % (minutes * 60) + 1);
+    bool heldByTheAlert =
+        shown == Display(alertSeconds) && first <= alertSeconds && first >= alertSeconds - 4;
+    EXPECT_TRUE(matches || heldByTheAlert)
         << shown << " in a " << minutes << " minute frame at " << before.wHour << ":"
-        << before.wMinute << ":" << before.wSecond << ", expected " << Expected(before, minutes);
+        << before.wMinute << ":" << before.wSecond << ", expected " << Display(first);
   }
 }
 

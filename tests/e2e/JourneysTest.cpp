@@ -1,8 +1,6 @@
 // Journeys of the real program, driven from outside with real input: an alert that fires, the
 // control panel, a repair while counting, the icon's menu, the minutes editor, a 7-minute frame,
 // the countdown window's labels under both buttons and the balloon closed by a click.
-#include <cstdlib>
-
 #include "e2e/Harness.h"
 
 namespace e2e {
@@ -195,21 +193,16 @@ TEST_F(Journeys, AFirstStartThenAPersistentOffsetAndAFrame) {
   std::vector<HWND> combos = Children(chooser, "ComboBox");
   ASSERT_EQ(combos.size(), 3u);
   PickWithMouse(combos[1], "30");
-  EXPECT_EQ(ReadBytes(std::string(kConfigDir) + "alertTime.txt"), "30\r\n");
+  const std::string alertTime = std::string(kConfigDir) + "alertTime.txt";
+  WaitFor([&] { return ReadBytes(alertTime) != DefaultFiles()[10].second; }, 5000);
+  EXPECT_EQ(ReadBytes(alertTime), "30\r\n");
   PickWithMouse(combos[0], "15");
   HWND timer = program.Find("Keldmark", WS_EX_TOOLWINDOW);
   ASSERT_NE(timer, nullptr);
   std::vector<HWND> labels = Children(timer, "Static");
   ASSERT_GE(labels.size(), 2u);
   EXPECT_EQ(Text(labels[1]), "15 Min");
-  Sleep(600);
-  SYSTEMTIME t;
-  GetLocalTime(&t);
-  std::string shown = Text(labels[0]);
-  int left = 900 - (t.wMinute * 60 + t.wSecond) % 900;
-  int shownLeft =
-      ((shown[0] - '0') * 10 + (shown[1] - '0')) * 60 + (shown[3] - '0') * 10 + (shown[4] - '0');
-  EXPECT_LE(std::abs(shownLeft - left), 1) << shown;
+  ExpectDisplayFollowsTheClock(labels[0], 15, 1, 30);
 }
 
 TEST_F(Journeys, TheIconsMenuHidesRestartsAndChangesTheFrame) {
