@@ -341,9 +341,6 @@ inline void PickFromMenuWithMouse(const MenuPath& path) {
   EXPECT_TRUE(WaitFor([] { return OpenMenus().empty(); }, 5000)) << "the menu stayed open";
 }
 
-// Keys for the open popup menus, as a user presses them, each only once the menu it is meant for
-// is on the screen: a Right that opens a submenu is followed by the next key only when that
-// submenu's window shows, and Enter on a command waits for the menus to close.
 // The window that has the keyboard, for the messages of a failed pick.
 inline std::string KeyboardOwner() {
   HWND h = GetForegroundWindow();
@@ -353,9 +350,18 @@ inline std::string KeyboardOwner() {
   return std::string("keys go to \"") + title + "\" (" + cls + ")";
 }
 
+// Keys for the open popup menus, as a user presses them, each only once the menu it is meant for
+// is on the screen: a Right that opens a submenu is followed by the next key only when that
+// submenu's window shows, and Enter on a command waits for the menus to close. The pointer goes
+// off the menus first: a popup opens with its corner under the pointer, and any mouse move
+// there, even one that goes nowhere (Wine sends one when a window appears under the pointer),
+// clears the item the keys have selected.
 inline void PressInMenu(std::initializer_list<WORD> keys) {
   size_t level = OpenMenus().size();
   ASSERT_GE(level, 1u) << "no menu is open";
+  RECT menu = ScreenRect(OpenMenus().front());
+  MoveMouseTo(menu.left >= 20 && menu.top >= 20 ? POINT{menu.left - 20, menu.top - 20}
+                                                : POINT{menu.left + 10, menu.bottom + 20});
   for (WORD vk : keys) {
     TypeKeys({vk});
     if (vk == VK_RIGHT) {
