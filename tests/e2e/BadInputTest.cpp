@@ -20,7 +20,9 @@ std::vector<Bad> BadContents() {
       {"binary with NULs", binary},
       {"only double quotes", "\"\"\"\"\"\"\"\r\n"},
       {"CR-only line ends", "10\r15\r20\r"},
-      {"a UTF-8 byte-order mark", "\xEF\xBB\xBF" "20\r\n"},
+      {"a UTF-8 byte-order mark",
+       "\xEF\xBB\xBF"
+       "20\r\n"},
       {"far off screen", "99999999\r\n"},
       {"far off screen, negative", "-99999999\r\n"},
       {"too many hex digits", "&HFFFFFFFFF\r\n"},
@@ -55,9 +57,10 @@ TEST_F(BadInput, EveryFileInTurnWithEveryKindOfBrokenContent) {
       // Start a countdown when the time-frame list still offers 15; a broken list may not.
       LRESULT index = SendMessageA(combos[0], CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
                                    reinterpret_cast<LPARAM>("15"));
+      HWND timer = nullptr;
       if (index >= 0) {
-        Pick(chooser, combos[0], "15");
-        HWND timer = program.Find("Keldmark", WS_EX_TOOLWINDOW, 10000);
+        PickWithMouse(combos[0], "15");
+        timer = program.Find("Keldmark", WS_EX_TOOLWINDOW, 10000);
         if (timer) {
           Sleep(400);
           std::vector<HWND> labels = Children(timer, "Static");
@@ -70,14 +73,20 @@ TEST_F(BadInput, EveryFileInTurnWithEveryKindOfBrokenContent) {
       EXPECT_TRUE(SendMessageTimeoutA(chooser, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, &answer))
           << "not responding";
 
-      // Exit, as the chooser's Exit button reports its click.
-      HWND exit = nullptr;
-      for (HWND button : Children(chooser, "Button")) {
-        if (Text(button) == "Exit") exit = button;
+      if (timer) {
+        // The chooser hides once a countdown runs: Exit is then the last item of the icon's menu.
+        PostMessageA(timer, WM_USER + 1, 999, WM_RBUTTONUP);
+        ASSERT_NE(WaitForMenus(1), nullptr) << "no Functions menu";
+        PressInMenu({VK_UP, VK_RETURN});
+      } else {
+        HWND exit = nullptr;
+        for (HWND button : Children(chooser, "Button")) {
+          if (Text(button) == "Exit") exit = button;
+        }
+        ASSERT_NE(exit, nullptr);
+        ASSERT_TRUE(IsWindowVisible(chooser));
+        ClickAt(exit);
       }
-      ASSERT_NE(exit, nullptr);
-      PostMessageA(chooser, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(exit), BN_CLICKED),
-                   reinterpret_cast<LPARAM>(exit));
       ASSERT_TRUE(program.EndsWithin(15000)) << "did not end";
       EXPECT_EQ(program.ExitCode(), 0u);
 

@@ -12,32 +12,14 @@ TEST_F(EndToEnd, APickStartsTheCountdownAndTheIconTogglesTheWindow) {
   ASSERT_NE(chooser, nullptr) << "the chooser did not open";
   std::vector<HWND> combos = Children(chooser, "ComboBox");
   ASSERT_EQ(combos.size(), 3u);
-  Pick(chooser, combos[0], "15");
+  PickWithMouse(combos[0], "15");
 
   HWND timer = program.Find("Keldmark", WS_EX_TOOLWINDOW);
   ASSERT_NE(timer, nullptr) << "the countdown window did not show";
   std::vector<HWND> labels = Children(timer, "Static");
   ASSERT_GE(labels.size(), 2u);
   EXPECT_EQ(Text(labels[1]), "15 Min");
-
-  // A few ticks: each display matches the local time, give or take the second it changed in.
-  for (int i = 0; i < 4; ++i) {
-    Sleep(600);
-    SYSTEMTIME before, after;
-    GetLocalTime(&before);
-    std::string shown = Text(labels[0]);
-    GetLocalTime(&after);
-    SYSTEMTIME earlier = before;
-    FILETIME ft;
-    SystemTimeToFileTime(&before, &ft);
-    ULARGE_INTEGER u{{ft.dwLowDateTime, ft.dwHighDateTime}};
-    u.QuadPart -= 10'000'000ULL;
-    ft = {u.LowPart, u.HighPart};
-    FileTimeToSystemTime(&ft, &earlier);
-    EXPECT_TRUE(shown == Expected(before, 15) || shown == Expected(after, 15) ||
-                shown == Expected(earlier, 15))
-        << shown << " at " << before.wHour << ":" << before.wMinute << ":" << before.wSecond;
-  }
+  ExpectDisplayFollowsTheClock(labels[0], 15);
   EXPECT_FALSE(IsWindowVisible(chooser));
 
   // The icon's left-button-up report hides the countdown window, the next one shows it.
@@ -57,7 +39,7 @@ TEST_F(EndToEnd, ExitInTheChooserEndsTheProgram) {
     if (Text(b) == "Exit") exit = b;
   }
   ASSERT_NE(exit, nullptr);
-  PostMessageA(exit, BM_CLICK, 0, 0);
+  ClickAt(exit);
   EXPECT_TRUE(program.EndsWithin(10000));
 }
 
@@ -114,41 +96,27 @@ TEST_F(EndToEnd, AMissingTimeFrameListIsRepairedAndTheChooserComesBackWithIt) {
   EXPECT_TRUE(IsWindowEnabled(combos[0]));
 }
 
-
 TEST_F(EndToEnd, ExitFromTheIconsMenuEndsTheProgramAndSavesTheWindowsPlace) {
   Program program;
   ASSERT_TRUE(program.started());
   HWND chooser = program.Find("Keldmark", WS_EX_APPWINDOW);
   ASSERT_NE(chooser, nullptr);
-  Pick(chooser, Children(chooser, "ComboBox").at(0), "15");
+  PickWithMouse(Children(chooser, "ComboBox").at(0), "15");
   HWND timer = program.Find("Keldmark", WS_EX_TOOLWINDOW);
   ASSERT_NE(timer, nullptr);
   RECT r;
   GetWindowRect(timer, &r);
 
   // A right click on the icon opens the Functions menu; Exit is its last item, picked with the
-  // keyboard the way a user's pick arrives.
+  // keyboard.
   PostMessageA(timer, WM_USER + 1, 999, WM_RBUTTONUP);
-  HWND menu = FindOpenMenu();
-  ASSERT_NE(menu, nullptr) << "the Functions menu did not open";
-  PostMessageA(menu, WM_KEYDOWN, VK_UP, 0);
-  PostMessageA(menu, WM_KEYUP, VK_UP, 0);
-  PostMessageA(menu, WM_KEYDOWN, VK_RETURN, 0);
-  PostMessageA(menu, WM_KEYUP, VK_RETURN, 0);
+  ASSERT_NE(WaitForMenus(1), nullptr) << "the Functions menu did not open";
+  PressInMenu({VK_UP, VK_RETURN});
   ASSERT_TRUE(program.EndsWithin(15000)) << "the program did not end";
 
-  // The window's edges, in twips, in the position files' own form.
-  HDC dc = GetDC(nullptr);
-  const int tx = 1440 / GetDeviceCaps(dc, LOGPIXELSX), ty = 1440 / GetDeviceCaps(dc, LOGPIXELSY);
-  ReleaseDC(nullptr, dc);
-  auto edge = [](int twips) {
-    char text[24];
-    std::snprintf(text, sizeof text, "%c%d \r\n", twips < 0 ? '-' : ' ', twips < 0 ? -twips : twips);
-    return std::string(text);
-  };
   const std::string dir = kConfigDir;
-  EXPECT_EQ(ReadBytes(dir + "Positions\\TimerL.txt"), edge(r.left * tx));
-  EXPECT_EQ(ReadBytes(dir + "Positions\\TimerT.txt"), edge(r.top * ty));
+  EXPECT_EQ(ReadBytes(dir + "Positions\\TimerL.txt"), PositionFileText(r.left, true));
+  EXPECT_EQ(ReadBytes(dir + "Positions\\TimerT.txt"), PositionFileText(r.top, false));
 
   // The icon went with the program: there is nothing left to delete.
   NOTIFYICONDATAA icon = {};

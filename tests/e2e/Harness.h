@@ -1,6 +1,6 @@
 // The end-to-end harness: starts the real Keldmark.exe under Wine with a configuration directory
-// laid out by the test, finds its windows by title, drives them with the messages a user's clicks
-// produce, and checks what the user would see and what lands on disk.
+// laid out by the test, finds its windows by title, drives them with real input (Input.h), and
+// checks what the user would see and what lands on disk.
 #pragma once
 
 #include <windows.h>
@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "e2e/Input.h"
 #include "e2e/Layout.h"
 
 namespace e2e {
@@ -64,6 +65,18 @@ inline std::string ReadBytes(const std::string& path) {
   while (ReadFile(h, buf, sizeof buf, &got, nullptr) && got) out.append(buf, got);
   CloseHandle(h);
   return out;
+}
+
+// An edge of a window in twips, from its pixels, in the position files' own form: sign or blank,
+// digits, blank, CR LF.
+inline std::string PositionFileText(int pixels, bool across) {
+  HDC dc = GetDC(nullptr);
+  const int twipsPerPixel = 1440 / GetDeviceCaps(dc, across ? LOGPIXELSX : LOGPIXELSY);
+  ReleaseDC(nullptr, dc);
+  const int twips = pixels * twipsPerPixel;
+  char text[24];
+  std::snprintf(text, sizeof text, "%c%d \r\n", twips < 0 ? '-' : ' ', twips < 0 ? -twips : twips);
+  return text;
 }
 
 // The complete default configuration, with the start-up check switched off, in a directory
@@ -151,34 +164,54 @@ inline std::string Text(HWND h) {
   return buf;
 }
 
-// A pick in a drop-down list, the way the list reports it to its window.
-inline void Pick(HWND window, HWND combo, const std::string& entry) {
-  LRESULT i = SendMessageA(combo, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
-                           reinterpret_cast<LPARAM>(entry.c_str()));
-  ASSERT_GE(i, 0) << entry;
-  SendMessageA(combo, CB_SETCURSEL, static_cast<WPARAM>(i), 0);
-  SendMessageA(window, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(combo), CBN_SELCHANGE),
-               reinterpret_cast<LPARAM>(combo));
+// Seconds left at local time t in a frame of the given minutes. Frames are counted from the
+// reference time, 2003-09-13 00:00:00 local time unless one is picked, so a frame that does not
+// divide a day ends at other minutes of the hour from day to day.
+inline long long SecondsLeft(const SYSTEMTIME& t, int minutes) {
+  const SYSTEMTIME reference{2003, 9, 6, 13, 0, 0, 0, 0};
+  auto seconds = [](const SYSTEMTIME& s) {
+    FILETIME ft;
+    SystemTimeToFileTime(&s, &ft);
+    return static_cast<long long>(
+        (static_cast<ULONGLONG>(ft.dwHighDateTime) << 32 | ft.dwLowDateTime) / 10'000'000ULL);
+  };
+  const long long period = minutes * 60LL, elapsed = seconds(t) - seconds(reference);
+  return period - ((elapsed % period) + period) % period;
 }
 
-// "nn:ss" of the time left in a frame of the given minutes, frames counted from midnight.
-inline std::string Expected(const SYSTEMTIME& t, int minutes) {
-  int since = (t.wHour * 3600 + t.wMinute * 60 + t.wSecond) % (minutes * 60);
-  int left = minutes * 60 - since;
+// The display of that many seconds left: minutes within the hour, colon, seconds.
+inline std::string Display(long long left) {
   char buf[8];
-  std::snprintf(buf, sizeof buf, "%02d:%02d", (left / 60) % 60, left % 60);
+  std::snprintf(buf, sizeof buf, "%02lld:%02lld", (left / 60) % 60, left % 60);
   return buf;
 }
 
-// The popup menu window of the program while one is open.
-inline HWND FindOpenMenu(DWORD waitMs = 10000) {
-  ULONGLONG end = GetTickCount64() + waitMs;
-  do {
-    HWND menu = FindWindowA("#32768", nullptr);
-    if (menu && IsWindowVisible(menu)) return menu;
-    Sleep(50);
-  } while (GetTickCount64() < end);
-  return nullptr;
+// "nn:ss" of the time left at local time t in a frame of the given minutes.
+inline std::string Expected(const SYSTEMTIME& t, int minutes) {
+  return Display(SecondsLeft(t, minutes));
+}
+
+// Reads the countdown's display a few times, a little over half a second apart, and checks each
+// against the clock read just before and after it, or the second before, since the display turns
+// up to a tick after the clock. The alerts hold the tick for about 3.5 s (a 700 ms pause, then a
+// 2800 ms flash), so from the alert's second on the display may still show it for that long.
+inline void ExpectDisplayFollowsTheClock(HWND display, int minutes, int times = 4,
+                                         int alertSeconds = 20) {
+  for (int i = 0; i < times; ++i) {
+    Sleep(600);
+    SYSTEMTIME before, after;
+    GetLocalTime(&before);
+    std::string shown = Text(display);
+    GetLocalTime(&after);
+    const long long first = SecondsLeft(before, minutes);
+    bool matches = shown == Expected(before, minutes) || shown == Expected(after, minutes) ||
+                   shown == Display(first % (minutes * 60) + 1);
+    bool heldByTheAlert =
+        shown == Display(alertSeconds) && first <= alertSeconds && first >= alertSeconds - 4;
+    EXPECT_TRUE(matches || heldByTheAlert)
+        << shown << " in a " << minutes << " minute frame at " << before.wHour << ":"
+        << before.wMinute << ":" << before.wSecond << ", expected " << Display(first);
+  }
 }
 
 class EndToEnd : public ::testing::Test {

@@ -1,27 +1,23 @@
-// Journeys of the real program: an alert that really fires, the settings saved from the control
-// panel and a repair while a countdown runs, each driven only from outside.
-#include <cstdlib>
-
+// Journeys of the real program, driven from outside with real input: an alert that fires, the
+// control panel, a repair while counting, the icon's menu, the minutes editor, a 7-minute frame,
+// the countdown window's labels under both buttons and the balloon closed by a click.
 #include "e2e/Harness.h"
 
 namespace e2e {
 namespace {
 
-// Keys for the open popup menu, as a user presses them.
-void PressInMenu(HWND menu, std::initializer_list<WPARAM> keys) {
-  for (WPARAM key : keys) {
-    PostMessageA(menu, WM_KEYDOWN, key, 0);
-    PostMessageA(menu, WM_KEYUP, key, 0);
-    Sleep(150);
-  }
+// Opens the Functions menu from the icon and walks it with the keyboard.
+void PickFromIconMenu(HWND timer, std::initializer_list<WORD> keys) {
+  PostMessageA(timer, WM_USER + 1, 999, WM_RBUTTONUP);
+  ASSERT_NE(WaitForMenus(1), nullptr) << "the Functions menu did not open";
+  PressInMenu(keys);
 }
 
-// Opens the Functions menu from the icon and walks it: the keys after the right click.
-void PickFromIconMenu(HWND timer, std::initializer_list<WPARAM> keys) {
+// Opens the Functions menu from the icon and picks from it with the mouse.
+void PickFromIconMenuWithMouse(HWND timer, const MenuPath& path) {
   PostMessageA(timer, WM_USER + 1, 999, WM_RBUTTONUP);
-  HWND menu = FindOpenMenu();
-  ASSERT_NE(menu, nullptr) << "the Functions menu did not open";
-  PressInMenu(menu, keys);
+  ASSERT_NE(WaitForMenus(1), nullptr) << "the Functions menu did not open";
+  PickFromMenuWithMouse(path);
 }
 
 HWND ChildWithText(HWND parent, const char* cls, const std::string& text) {
@@ -67,9 +63,12 @@ HWND StartCountdown(Program& program, const std::string& frame, const std::strin
   if (!chooser) return nullptr;
   std::vector<HWND> combos = Children(chooser, "ComboBox");
   if (combos.size() != 3) return nullptr;
-  if (!once.empty()) Pick(chooser, combos[2], once);
-  Pick(chooser, combos[0], frame);
-  return program.Find("Keldmark", WS_EX_TOOLWINDOW);
+  if (!once.empty()) PickWithMouse(combos[2], once);
+  PickWithMouse(combos[0], frame);
+  HWND timer = program.Find("Keldmark", WS_EX_TOOLWINDOW);
+  // The start ends by hiding the chooser.
+  if (timer) WaitFor([&] { return !IsWindowVisible(chooser); }, 5000);
+  return timer;
 }
 
 class Journeys : public EndToEnd {};
@@ -135,10 +134,12 @@ TEST_F(Journeys, TheControlPanelSwitchesTheStartUpCheckOffForTheNextStart) {
     HWND verify = CheckBoxBeside(panel, "Verify Config");
     ASSERT_NE(verify, nullptr);
     ASSERT_EQ(SendMessageA(verify, BM_GETCHECK, 0, 0), BST_CHECKED);
-    SendMessageA(verify, BM_CLICK, 0, 0);
+    ClickAt(verify);
+    EXPECT_EQ(SendMessageA(verify, BM_GETCHECK, 0, 0), BST_UNCHECKED);
     HWND ok = ChildWithText(panel, "Button", "Ok");
     ASSERT_NE(ok, nullptr);
-    SendMessageA(ok, BM_CLICK, 0, 0);
+    ClickAt(ok);
+    EXPECT_TRUE(WaitFor([&] { return !IsWindow(panel); }, 5000)) << "Ok left the panel open";
     EXPECT_EQ(ReadBytes(std::string(kConfigDir) + "verify.cfg"), "\r\n");
     PickFromIconMenu(timer, {VK_UP, VK_RETURN});  // Exit
     ASSERT_TRUE(program.EndsWithin(15000));
@@ -191,22 +192,17 @@ TEST_F(Journeys, AFirstStartThenAPersistentOffsetAndAFrame) {
   ASSERT_NE(chooser, nullptr) << "the chooser did not open after the first start's check";
   std::vector<HWND> combos = Children(chooser, "ComboBox");
   ASSERT_EQ(combos.size(), 3u);
-  Pick(chooser, combos[1], "30");
-  EXPECT_EQ(ReadBytes(std::string(kConfigDir) + "alertTime.txt"), "30\r\n");
-  Pick(chooser, combos[0], "15");
+  PickWithMouse(combos[1], "30");
+  const std::string alertTime = std::string(kConfigDir) + "alertTime.txt";
+  WaitFor([&] { return ReadBytes(alertTime) != DefaultFiles()[10].second; }, 5000);
+  EXPECT_EQ(ReadBytes(alertTime), "30\r\n");
+  PickWithMouse(combos[0], "15");
   HWND timer = program.Find("Keldmark", WS_EX_TOOLWINDOW);
   ASSERT_NE(timer, nullptr);
   std::vector<HWND> labels = Children(timer, "Static");
   ASSERT_GE(labels.size(), 2u);
   EXPECT_EQ(Text(labels[1]), "15 Min");
-  Sleep(600);
-  SYSTEMTIME t;
-  GetLocalTime(&t);
-  std::string shown = Text(labels[0]);
-  int left = 900 - (t.wMinute * 60 + t.wSecond) % 900;
-  int shownLeft = ((shown[0] - '0') * 10 + (shown[1] - '0')) * 60 + (shown[3] - '0') * 10 +
-                  (shown[4] - '0');
-  EXPECT_LE(std::abs(shownLeft - left), 1) << shown;
+  ExpectDisplayFollowsTheClock(labels[0], 15, 1, 30);
 }
 
 TEST_F(Journeys, TheIconsMenuHidesRestartsAndChangesTheFrame) {
@@ -229,11 +225,13 @@ TEST_F(Journeys, TheIconsMenuHidesRestartsAndChangesTheFrame) {
   std::string shown = Text(labels.at(0));
   EXPECT_TRUE(shown.size() == 5 && shown[2] == ':') << shown;
 
-  PickFromIconMenu(timer, {VK_DOWN, VK_DOWN, VK_RIGHT, VK_DOWN, VK_RETURN});  // Change Time
+  PickFromIconMenuWithMouse(timer, {{&kFunctionsMenu, "Time"}, {&kTimeMenu, "Change Time"}});
   chooser = program.Find("Keldmark", WS_EX_APPWINDOW);
   ASSERT_NE(chooser, nullptr);
-  EXPECT_NE(ChildWithText(chooser, "Button", "Cancel"), nullptr);
-  Pick(chooser, Children(chooser, "ComboBox").at(0), "30");
+  HWND cancel = ChildWithText(chooser, "Button", "Cancel");
+  ASSERT_NE(cancel, nullptr);
+  EXPECT_TRUE(IsWindowVisible(cancel));
+  PickWithMouse(Children(chooser, "ComboBox").at(0), "30");
   Sleep(300);
   EXPECT_EQ(Text(labels.at(1)), "30 Min");
   PickFromIconMenu(timer, {VK_UP, VK_RETURN});  // Exit
@@ -245,17 +243,23 @@ TEST_F(Journeys, TheMinutesEditorsSaveRefillsTheChooser) {
   ASSERT_TRUE(program.started());
   HWND timer = StartCountdown(program, "15");
   ASSERT_NE(timer, nullptr);
-  // Config > Minutes Array.
-  PickFromIconMenu(timer,
-                   {VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_RIGHT, VK_DOWN, VK_RETURN});
+  PickFromIconMenuWithMouse(timer, {{&kFunctionsMenu, "Config"}, {&kConfigMenu, "Minutes Array"}});
   HWND editor = program.Find("Minutes Editor", WS_EX_TOOLWINDOW);
   ASSERT_NE(editor, nullptr) << "the minutes editor did not open";
   std::vector<HWND> boxes = Children(editor, "Edit");
   ASSERT_EQ(boxes.size(), 1u);
-  SendMessageA(boxes[0], WM_SETTEXT, 0, reinterpret_cast<LPARAM>("5\r\n90"));
+  // Into the box, all of its text selected, and the new list typed over it.
+  ClickAt(boxes[0]);
+  PressChord({VK_CONTROL, VK_HOME});
+  PressChord({VK_CONTROL, VK_SHIFT, VK_END});
+  TypeText("5\n90");
+  EXPECT_EQ(Text(boxes[0]), "5\r\n90");
   HWND save = ChildWithText(editor, "Button", "Save Me");
   ASSERT_NE(save, nullptr);
-  SendMessageA(save, BM_CLICK, 0, 0);
+  ClickAt(save);
+  WaitFor(
+      [] { return ReadBytes(std::string(kConfigDir) + "Minutes.txt") != DefaultFiles()[9].second; },
+      5000);
   EXPECT_EQ(ReadBytes(std::string(kConfigDir) + "Minutes.txt"), "5\r\n90\r\n");
 
   PickFromIconMenu(timer, {VK_DOWN, VK_DOWN, VK_RIGHT, VK_DOWN, VK_RETURN});  // Change Time
@@ -263,9 +267,99 @@ TEST_F(Journeys, TheMinutesEditorsSaveRefillsTheChooser) {
   ASSERT_NE(chooser, nullptr);
   HWND frames = Children(chooser, "ComboBox").at(0);
   ASSERT_EQ(SendMessageA(frames, CB_GETCOUNT, 0, 0), 2);
-  Pick(chooser, frames, "90");
+  PickWithMouse(frames, "90");
   Sleep(300);
   EXPECT_EQ(Text(Children(timer, "Static").at(1)), "90 Min");
+}
+
+TEST_F(Journeys, ASevenMinuteFrameCountsFromTheReferenceTime) {
+  Program program;
+  ASSERT_TRUE(program.started());
+  HWND timer = StartCountdown(program, "7");
+  ASSERT_NE(timer, nullptr);
+  std::vector<HWND> labels = Children(timer, "Static");
+  ASSERT_GE(labels.size(), 2u);
+  EXPECT_EQ(Text(labels[1]), "7 Min");
+  ExpectDisplayFollowsTheClock(labels[0], 7, 6);
+}
+
+// A right press and release on either label opens the Functions menu there and leaves the window
+// where it was; Escape closes the menu again.
+TEST_F(Journeys, ARightClickOnEitherLabelOpensTheMenuAndMovesNothing) {
+  Program program;
+  ASSERT_TRUE(program.started());
+  HWND timer = StartCountdown(program, "15");
+  ASSERT_NE(timer, nullptr);
+  std::vector<HWND> labels = Children(timer, "Static");
+  ASSERT_GE(labels.size(), 2u);
+  for (int i : {0, 1}) {
+    SCOPED_TRACE(i == 0 ? "the countdown label" : "the time-frame label");
+    RECT before = ScreenRect(timer);
+    RightClickAt(labels[i]);
+    HWND menu = WaitForMenus(1, 5000);
+    ASSERT_NE(menu, nullptr) << "no Functions menu";
+    RECT after = ScreenRect(timer);
+    EXPECT_TRUE(EqualRect(&before, &after))
+        << "the window moved from " << before.left << "," << before.top << " to " << after.left
+        << "," << after.top;
+    // The menu's corner lies at the pointer.
+    RECT at = ScreenRect(menu);
+    EXPECT_EQ(at.left, ScreenCentre(labels[i]).x);
+    EXPECT_EQ(at.top, ScreenCentre(labels[i]).y);
+    PressInMenu({VK_ESCAPE});
+    EXPECT_TRUE(OpenMenus().empty());
+  }
+}
+
+// A left drag on either label carries the window by the drag's distance.
+TEST_F(Journeys, ALeftDragOnEitherLabelMovesTheWindowByTheDragsDistance) {
+  Program program;
+  ASSERT_TRUE(program.started());
+  HWND timer = StartCountdown(program, "15");
+  ASSERT_NE(timer, nullptr);
+  std::vector<HWND> labels = Children(timer, "Static");
+  ASSERT_GE(labels.size(), 2u);
+  const POINT moves[] = {{150, 90}, {-70, 40}};
+  for (int i : {0, 1}) {
+    SCOPED_TRACE(i == 0 ? "the countdown label" : "the time-frame label");
+    RECT before = ScreenRect(timer);
+    POINT from = ScreenCentre(labels[i]);
+    Drag(from, {from.x + moves[i].x, from.y + moves[i].y});
+    EXPECT_TRUE(OpenMenus().empty()) << "a left drag opens no menu";
+    RECT after{};
+    WaitFor([&] { return (after = ScreenRect(timer)).left != before.left; }, 2000);
+    EXPECT_EQ(after.left - before.left, moves[i].x);
+    EXPECT_EQ(after.top - before.top, moves[i].y);
+    EXPECT_EQ(after.right - after.left, before.right - before.left);
+  }
+}
+
+// The balloon, raised from the menu's test, closes at once when one of its lines is clicked and
+// leaves its corner in the position files.
+TEST_F(Journeys, AClickOnALineOfTheBalloonClosesItAtOnce) {
+  Program program;
+  ASSERT_TRUE(program.started());
+  HWND timer = StartCountdown(program, "15");
+  ASSERT_NE(timer, nullptr);
+  PickFromIconMenuWithMouse(
+      timer, {{&kFunctionsMenu, "Alerts"}, {&kAlertsMenu, "Test"}, {&kTestMenu, "Test Balloon"}});
+  HWND balloon = program.Find("ShapedForm", WS_EX_TOOLWINDOW, 5000);
+  ASSERT_NE(balloon, nullptr) << "Test Balloon showed no balloon";
+  ULONGLONG shown = GetTickCount64();
+  std::vector<HWND> lines = Children(balloon, "Static");
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(Text(lines[0]), "15 Minute Timer");
+  EXPECT_EQ(Text(lines[1]), "20 Second Alert!");
+  RECT place = ScreenRect(balloon);
+
+  ClickAt(lines[1]);
+  EXPECT_TRUE(WaitFor([&] { return !IsWindow(balloon) || !IsWindowVisible(balloon); }, 1000))
+      << "the click did not close the balloon";
+  EXPECT_LT(GetTickCount64() - shown, 2500u) << "closed by its own timer, not by the click";
+
+  const std::string dir = kConfigDir;
+  EXPECT_EQ(ReadBytes(dir + "Positions\\BalloonL.txt"), PositionFileText(place.left, true));
+  EXPECT_EQ(ReadBytes(dir + "Positions\\BalloonT.txt"), PositionFileText(place.top, false));
 }
 
 }  // namespace
