@@ -36,11 +36,15 @@ std::map<std::string, std::string> Snapshot() {
   return files;
 }
 
-class BadInput : public EndToEnd {};
+// One case per configuration file, so that the table can be spread over several desktops.
+class BadInput : public EndToEnd, public ::testing::WithParamInterface<size_t> {};
 
-TEST_F(BadInput, EveryFileInTurnWithEveryKindOfBrokenContent) {
+TEST_P(BadInput, EveryKindOfBrokenContent) {
   const auto bad = BadContents();
-  for (const auto& [file, defaultBytes] : DefaultFiles()) {
+  const auto defaults = DefaultFiles();
+  ASSERT_LT(GetParam(), defaults.size());
+  const std::string& file = defaults[GetParam()].first;
+  {
     for (const Bad& b : bad) {
       SCOPED_TRACE(file + " holding " + b.name);
       LayOutConfiguration();
@@ -100,6 +104,8 @@ TEST_F(BadInput, EveryFileInTurnWithEveryKindOfBrokenContent) {
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryFile, BadInput, ::testing::Range<size_t>(0, DefaultFiles().size()));
 
 }  // namespace
 }  // namespace e2e
