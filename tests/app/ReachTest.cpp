@@ -22,6 +22,7 @@
 #include "startup/frmLoad.h"
 #include "startup/frmOops.h"
 #include "startup/frmSplash.h"
+#include "support/FormPicks.h"
 #include "support/RealMouse.h"
 #include "support/Screen.h"
 #include "support/TestSupport.h"
@@ -33,6 +34,8 @@
 namespace {
 
 using testing_support::CentreOf;
+using testing_support::Pick;
+using testing_support::PickMenu;
 using testing_support::ScreenRectOf;
 
 enum class Kind { kLabel, kPicture, kBar, kButton, kList, kTextBox, kCheckBox, kPicker };
@@ -81,22 +84,6 @@ HWND WindowOf() {
 
 // ---- Opening the windows as the program does ----
 
-void Pick(toolkit::ComboBox& list, const std::string& entry) {
-  int index = -1;
-  for (int i = 0; i < list.ListCount(); ++i) {
-    if (list.List(i) == entry) index = i;
-  }
-  ASSERT_GE(index, 0) << entry;
-  SendMessageA(list.hwnd(), CB_SETCURSEL, static_cast<WPARAM>(index), 0);
-  SendMessageA(GetParent(list.hwnd()), WM_COMMAND,
-               MAKEWPARAM(GetDlgCtrlID(list.hwnd()), CBN_SELCHANGE),
-               reinterpret_cast<LPARAM>(list.hwnd()));
-}
-
-void PickMenu(toolkit::MenuItem frmMenu::*item) {
-  frmMenu& menu = forms.menu();
-  SendMessageA(menu.hwnd(), WM_COMMAND, (menu.*item).Id(), 0);
-}
 
 frmStart& ShowChooser() {
   frmStart& chooser = forms.get<frmStart>();

@@ -15,16 +15,7 @@
 
 namespace {
 
-SYSTEMTIME Stamp(int year, int month, int day, int hour, int minute, int second) {
-  SYSTEMTIME st{};
-  st.wYear = static_cast<WORD>(year);
-  st.wMonth = static_cast<WORD>(month);
-  st.wDay = static_cast<WORD>(day);
-  st.wHour = static_cast<WORD>(hour);
-  st.wMinute = static_cast<WORD>(minute);
-  st.wSecond = static_cast<WORD>(second);
-  return st;
-}
+using testing_support::Stamp;
 
 // The date and the time to the second; the day of the week and milliseconds do not count.
 std::string Text(const SYSTEMTIME& st) {

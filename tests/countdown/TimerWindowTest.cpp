@@ -22,6 +22,8 @@
 
 namespace {
 
+using testing_support::Stamp;
+
 using testing_support::CentreOf;
 using testing_support::EndTheMenu;
 using testing_support::PressCarryRelease;
@@ -40,17 +42,6 @@ constexpr COLORREF kAlarmText = 0x0080FFFF;
 // Where a twips value lands once it has been through the screen's pixels.
 int OnScreenX(int twips) { return twips / toolkit::TwipsPerPixelX() * toolkit::TwipsPerPixelX(); }
 int OnScreenY(int twips) { return twips / toolkit::TwipsPerPixelY() * toolkit::TwipsPerPixelY(); }
-
-SYSTEMTIME Stamp(int year, int month, int day, int hour, int minute, int second) {
-  SYSTEMTIME st{};
-  st.wYear = static_cast<WORD>(year);
-  st.wMonth = static_cast<WORD>(month);
-  st.wDay = static_cast<WORD>(day);
-  st.wHour = static_cast<WORD>(hour);
-  st.wMinute = static_cast<WORD>(minute);
-  st.wSecond = static_cast<WORD>(second);
-  return st;
-}
 
 bool IsTopmost(const toolkit::Form& f) {
   return (GetWindowLongA(f.hwnd(), GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;

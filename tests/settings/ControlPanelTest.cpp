@@ -357,7 +357,9 @@ TEST_F(ControlPanel, OpensInTheMiddleOfTheScreenNotUnderTheCountdownWindow) {
     GetWindowRect(timer.hwnd(), &tr);
     EXPECT_NEAR((pr.left + pr.right) / 2, GetSystemMetrics(SM_CXSCREEN) / 2, 1);
     EXPECT_NEAR((pr.top + pr.bottom) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 1);
-    if (c.shown) EXPECT_FALSE(IntersectRect(&both, &pr, &tr));
+    if (c.shown) {
+      EXPECT_FALSE(IntersectRect(&both, &pr, &tr));
+    }
     EXPECT_GE(pr.left, work.left);
     EXPECT_GE(pr.top, work.top);
     EXPECT_LE(pr.right, work.right);

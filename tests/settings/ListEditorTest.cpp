@@ -13,6 +13,7 @@
 #include "settings/frmMinE.h"
 #include "settings/frmSecE.h"
 #include "startup/frmOops.h"
+#include "support/FormPicks.h"
 #include "support/TestSupport.h"
 #include "toolkit/Twips.h"
 #include "tray/Module2.h"
@@ -22,6 +23,8 @@
 namespace {
 
 using testing_support::FakeClock;
+using testing_support::Pick;
+using testing_support::PickMenu;
 using testing_support::ScratchConfigDir;
 
 const std::string kDefaultMinutes =
@@ -52,23 +55,6 @@ void Click(const toolkit::CommandButton& b) {
                reinterpret_cast<LPARAM>(b.hwnd()));
 }
 
-// A pick in one of the chooser's lists, the way the list reports it.
-void Pick(toolkit::ComboBox& list, const std::string& entry) {
-  int index = -1;
-  for (int i = 0; i < list.ListCount(); ++i) {
-    if (list.List(i) == entry) index = i;
-  }
-  ASSERT_GE(index, 0) << entry;
-  SendMessageA(list.hwnd(), CB_SETCURSEL, static_cast<WPARAM>(index), 0);
-  SendMessageA(GetParent(list.hwnd()), WM_COMMAND,
-               MAKEWPARAM(GetDlgCtrlID(list.hwnd()), CBN_SELCHANGE),
-               reinterpret_cast<LPARAM>(list.hwnd()));
-}
-
-void PickMenu(toolkit::MenuItem frmMenu::*item) {
-  frmMenu& menu = forms.menu();
-  SendMessageA(menu.hwnd(), WM_COMMAND, (menu.*item).Id(), 0);
-}
 
 // The editor windows made, and those of them that were ever shown, while the watch is in.
 std::vector<HWND> g_made;

@@ -172,4 +172,16 @@ inline void PumpFor(DWORD ms) {
   toolkit::DoEvents();
 }
 
+// A local date and time, to the second.
+inline SYSTEMTIME Stamp(int year, int month, int day, int hour, int minute, int second) {
+  SYSTEMTIME st{};
+  st.wYear = static_cast<WORD>(year);
+  st.wMonth = static_cast<WORD>(month);
+  st.wDay = static_cast<WORD>(day);
+  st.wHour = static_cast<WORD>(hour);
+  st.wMinute = static_cast<WORD>(minute);
+  st.wSecond = static_cast<WORD>(second);
+  return st;
+}
+
 }  // namespace testing_support
