@@ -73,6 +73,15 @@ HWND StartCountdown(Program& program, const std::string& frame, const std::strin
 
 class Journeys : public EndToEnd {};
 
+// The three alert switches off, for journeys that must not meet an alert: the balloon that an
+// alert raises ends a window drag under way, and the flash holds the program's thread between
+// its pauses, so an alert that fell inside a drag or a menu pick would cut it short.
+void SwitchTheAlertsOff() {
+  for (const char* name : {"balloon.cfg", "sound.cfg", "AColors.cfg"}) {
+    WriteBytes(std::string(kConfigDir) + name, "\r\n");
+  }
+}
+
 TEST_F(Journeys, AnAlertRaisesTheBalloonAndFlashesTheColours) {
   // A one-minute frame shows "00:X" when X seconds are left, at second 60 - X of each minute.
   // Take the offset of the list that comes soonest, with time for the picks first.
@@ -286,6 +295,7 @@ TEST_F(Journeys, ASevenMinuteFrameCountsFromTheReferenceTime) {
 // A right press and release on either label opens the Functions menu there and leaves the window
 // where it was; Escape closes the menu again.
 TEST_F(Journeys, ARightClickOnEitherLabelOpensTheMenuAndMovesNothing) {
+  SwitchTheAlertsOff();
   Program program;
   ASSERT_TRUE(program.started());
   HWND timer = StartCountdown(program, "15");
@@ -313,6 +323,7 @@ TEST_F(Journeys, ARightClickOnEitherLabelOpensTheMenuAndMovesNothing) {
 
 // A left drag on either label carries the window by the drag's distance.
 TEST_F(Journeys, ALeftDragOnEitherLabelMovesTheWindowByTheDragsDistance) {
+  SwitchTheAlertsOff();
   Program program;
   ASSERT_TRUE(program.started());
   HWND timer = StartCountdown(program, "15");
