@@ -79,7 +79,9 @@ TEST_P(BadInput, EveryKindOfBrokenContent) {
 
       if (timer) {
         // The chooser hides once a countdown runs: Exit is then the last item of the icon's menu.
-        PostMessageA(timer, WM_USER + 1, 999, WM_RBUTTONUP);
+        HWND icon = program.Icon();
+        ASSERT_NE(icon, nullptr) << "no icon in the tray";
+        RightClickAt(icon);
         ASSERT_NE(WaitForMenus(1), nullptr) << "no Functions menu";
         PressInMenu({VK_UP, VK_RETURN});
       } else {

@@ -22,11 +22,13 @@ TEST_F(EndToEnd, APickStartsTheCountdownAndTheIconTogglesTheWindow) {
   ExpectDisplayFollowsTheClock(labels[0], 15);
   EXPECT_FALSE(IsWindowVisible(chooser));
 
-  // The icon's left-button-up report hides the countdown window, the next one shows it.
-  SendMessageA(timer, WM_USER + 1, 999, WM_LBUTTONUP);
-  EXPECT_FALSE(IsWindowVisible(timer));
-  SendMessageA(timer, WM_USER + 1, 999, WM_LBUTTONUP);
-  EXPECT_TRUE(IsWindowVisible(timer));
+  // A left click on the icon hides the countdown window, the next one shows it.
+  HWND icon = program.Icon();
+  ASSERT_NE(icon, nullptr) << "no icon in the tray";
+  ClickAt(icon);
+  EXPECT_TRUE(WaitFor([&] { return !IsWindowVisible(timer); }, 5000));
+  ClickAt(icon);
+  EXPECT_TRUE(WaitFor([&] { return IsWindowVisible(timer) != FALSE; }, 5000));
 }
 
 TEST_F(EndToEnd, ExitInTheChooserEndsTheProgram) {
@@ -109,7 +111,9 @@ TEST_F(EndToEnd, ExitFromTheIconsMenuEndsTheProgramAndSavesTheWindowsPlace) {
 
   // A right click on the icon opens the Functions menu; Exit is its last item, picked with the
   // keyboard.
-  PostMessageA(timer, WM_USER + 1, 999, WM_RBUTTONUP);
+  HWND icon = program.Icon();
+  ASSERT_NE(icon, nullptr) << "no icon in the tray";
+  RightClickAt(icon);
   ASSERT_NE(WaitForMenus(1), nullptr) << "the Functions menu did not open";
   PressInMenu({VK_UP, VK_RETURN});
   ASSERT_TRUE(program.EndsWithin(15000)) << "the program did not end";
@@ -119,11 +123,13 @@ TEST_F(EndToEnd, ExitFromTheIconsMenuEndsTheProgramAndSavesTheWindowsPlace) {
   EXPECT_EQ(ReadBytes(dir + "Positions\\TimerT.txt"), PositionFileText(r.top, false));
 
   // The icon went with the program: there is nothing left to delete.
-  NOTIFYICONDATAA icon = {};
-  icon.cbSize = NOTIFYICONDATAA_V2_SIZE;
-  icon.hWnd = timer;
-  icon.uID = 999;
-  EXPECT_FALSE(Shell_NotifyIconA(NIM_DELETE, &icon));
+  NOTIFYICONDATAA record = {};
+  record.cbSize = NOTIFYICONDATAA_V2_SIZE;
+  record.hWnd = timer;
+  record.uID = 999;
+  EXPECT_FALSE(Shell_NotifyIconA(NIM_DELETE, &record));
+  EXPECT_TRUE(WaitFor([&] { return !IsWindow(icon) || !IsWindowVisible(icon); }, 5000))
+      << "the icon stayed in the tray";
 }
 
 }  // namespace

@@ -9,25 +9,7 @@
 namespace e2e {
 namespace {
 
-// ---- The notification area as a user meets it under Wine ----
-
-// With no desktop window manager to dock into, Wine's explorer shows the notification area as a
-// small window of its own at the top left of the screen ("Wine System Tray"), one child window
-// per icon. The icon's clicks and the tooltip over it are the shell's own, in its own process.
-constexpr char kTrayClass[] = "__winex11_standalone_tray";
-constexpr char kTrayIconClass[] = "__winex11_tray_icon";
-
-std::vector<HWND> TrayIcons() {
-  std::vector<HWND> icons;
-  for (HWND tray = FindWindowExA(nullptr, nullptr, kTrayClass, nullptr); tray;
-       tray = FindWindowExA(nullptr, tray, kTrayClass, nullptr)) {
-    if (!IsWindowVisible(tray)) continue;
-    for (HWND icon : Children(tray, kTrayIconClass)) {
-      if (IsWindowVisible(icon)) icons.push_back(icon);
-    }
-  }
-  return icons;
-}
+// ---- The notification area ----
 
 // A place on the empty desktop, away from every window of these journeys.
 constexpr POINT kAway = {640, 940};
@@ -164,33 +146,7 @@ void LayOutWaveReadLongAgo(const std::string& path) {
 
 // ---- The journeys ----
 
-class EveryActCounts : public EndToEnd {
- protected:
-  void SetUp() override {
-    EndToEnd::SetUp();
-    // Icons of programs that earlier cases ended by force may still stand in the tray.
-    iconsBefore_ = TrayIcons();
-  }
-
-  // The icon this case's program added: the tray icon that was not there before it started.
-  HWND OurIcon() const {
-    HWND found = nullptr;
-    WaitFor(
-        [&] {
-          for (HWND icon : TrayIcons()) {
-            if (std::find(iconsBefore_.begin(), iconsBefore_.end(), icon) == iconsBefore_.end()) {
-              found = icon;
-              return true;
-            }
-          }
-          return false;
-        },
-        5000);
-    return found;
-  }
-
-  std::vector<HWND> iconsBefore_;
-};
+class EveryActCounts : public EndToEnd {};
 
 // "5" typed into the seconds list and picked as the one-time offset: a one-minute frame shows
 // "00:05" at second 55 of every minute, and the alert comes then.
@@ -200,7 +156,7 @@ TEST_F(EveryActCounts, AOneDigitOffsetTypedIntoTheSecondsListFires) {
   ASSERT_TRUE(program.started());
   HWND timer = StartCountdown(program, "15");
   ASSERT_NE(timer, nullptr);
-  HWND icon = OurIcon();
+  HWND icon = program.Icon();
   ASSERT_NE(icon, nullptr) << "no icon in the tray";
 
   PickFromIconMenu(icon, {{&kFunctionsMenu, "Config"}, {&kConfigMenu, "Seconds Array"}});
@@ -247,7 +203,7 @@ TEST_F(EveryActCounts, ARefreshWhileTheChooserOffersNoFrameKeepsCounting) {
   ASSERT_TRUE(program.started());
   HWND timer = StartCountdown(program, "15");
   ASSERT_NE(timer, nullptr);
-  HWND icon = OurIcon();
+  HWND icon = program.Icon();
   ASSERT_NE(icon, nullptr) << "no icon in the tray";
 
   PickFromIconMenu(icon, kChangeTime);
@@ -288,7 +244,7 @@ TEST_F(EveryActCounts, TheIconsTipNamesTheFrameOfASecondStart) {
   ASSERT_TRUE(program.started());
   HWND timer = StartCountdown(program, "15");
   ASSERT_NE(timer, nullptr);
-  HWND icon = OurIcon();
+  HWND icon = program.Icon();
   ASSERT_NE(icon, nullptr) << "no icon in the tray";
   EXPECT_EQ(TipShownOver(icon), "15 Minute Timer");
 
@@ -298,7 +254,7 @@ TEST_F(EveryActCounts, TheIconsTipNamesTheFrameOfASecondStart) {
   PickWithMouse(Children(chooser, "ComboBox").at(0), "30");
   ASSERT_TRUE(WaitFor([&] { return !IsWindowVisible(chooser); }, 5000));
   EXPECT_EQ(Text(Children(timer, "Static").at(1)), "30 Min");
-  EXPECT_EQ(OurIcon(), icon) << "the second start keeps the one icon";
+  EXPECT_EQ(program.Icon(), icon) << "the second start keeps the one icon";
   EXPECT_EQ(TipShownOver(icon), "30 Minute Timer");
 }
 
@@ -310,7 +266,7 @@ TEST_F(EveryActCounts, CancelInTheChooserEndsTheProgramAndSavesTheWindowsPlace) 
   ASSERT_TRUE(program.started());
   HWND timer = StartCountdown(program, "15");
   ASSERT_NE(timer, nullptr);
-  HWND icon = OurIcon();
+  HWND icon = program.Icon();
   ASSERT_NE(icon, nullptr) << "no icon in the tray";
   // Somewhere of the user's own, so that the saved place is this one and no default.
   const RECT before = ScreenRect(timer);
@@ -354,7 +310,7 @@ TEST_F(EveryActCounts, ASoundPathSavedInTheControlPanelIsTheOneTheNextAlertPlays
   ASSERT_TRUE(program.started());
   HWND timer = StartCountdown(program, "15");
   ASSERT_NE(timer, nullptr);
-  HWND icon = OurIcon();
+  HWND icon = program.Icon();
   ASSERT_NE(icon, nullptr) << "no icon in the tray";
 
   PickFromIconMenu(icon, {{&kFunctionsMenu, "Config"}, {&kConfigMenu, "Change Sound"}});

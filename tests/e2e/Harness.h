@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -86,9 +87,33 @@ inline void LayOutConfiguration() {
   LayOutDefaultsCheckOff(WriteBytes);
 }
 
+// ---- The notification area as a user meets it under Wine ----
+
+// With no desktop window manager to dock into, Wine's explorer shows the notification area as a
+// small window of its own at the top left of the screen ("Wine System Tray"), one child window
+// per icon. The icon's clicks and the tooltip over it are the shell's own, in its own process.
+inline constexpr char kTrayClass[] = "__winex11_standalone_tray";
+inline constexpr char kTrayIconClass[] = "__winex11_tray_icon";
+
+inline std::vector<HWND> Children(HWND parent, const char* cls);
+
+inline std::vector<HWND> TrayIcons() {
+  std::vector<HWND> icons;
+  for (HWND tray = FindWindowExA(nullptr, nullptr, kTrayClass, nullptr); tray;
+       tray = FindWindowExA(nullptr, tray, kTrayClass, nullptr)) {
+    if (!IsWindowVisible(tray)) continue;
+    for (HWND icon : Children(tray, kTrayIconClass)) {
+      if (IsWindowVisible(icon)) icons.push_back(icon);
+    }
+  }
+  return icons;
+}
+
 class Program {
  public:
   Program() {
+    // Icons of programs that earlier cases ended by force may still stand in the tray.
+    iconsBefore_ = TrayIcons();
     STARTUPINFOA si = {};
     si.cb = sizeof si;
     std::string cmd = "\"" + g_exe + "\"";
@@ -105,6 +130,24 @@ class Program {
     CloseHandle(pi_.hProcess);
   }
   bool started() const { return ok_; }
+
+  // This program's icon in the notification area: the tray icon that was not there before it
+  // started. Null when none shows within the wait.
+  HWND Icon(DWORD waitMs = 5000) const {
+    HWND found = nullptr;
+    WaitFor(
+        [&] {
+          for (HWND icon : TrayIcons()) {
+            if (std::find(iconsBefore_.begin(), iconsBefore_.end(), icon) == iconsBefore_.end()) {
+              found = icon;
+              return true;
+            }
+          }
+          return false;
+        },
+        waitMs);
+    return found;
+  }
   bool EndsWithin(DWORD ms) const { return WaitForSingleObject(pi_.hProcess, ms) == WAIT_OBJECT_0; }
   DWORD ExitCode() const {
     DWORD code = STILL_ACTIVE;
@@ -146,6 +189,7 @@ class Program {
   }
   PROCESS_INFORMATION pi_ = {};
   bool ok_ = false;
+  std::vector<HWND> iconsBefore_;
 };
 
 inline std::vector<HWND> Children(HWND parent, const char* cls) {

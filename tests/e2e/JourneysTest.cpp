@@ -6,16 +6,21 @@
 namespace e2e {
 namespace {
 
-// Opens the Functions menu from the icon and walks it with the keyboard.
-void PickFromIconMenu(HWND timer, std::initializer_list<WORD> keys) {
-  PostMessageA(timer, WM_USER + 1, 999, WM_RBUTTONUP);
+// Opens the Functions menu with a right click on the program's icon and walks it with the
+// keyboard.
+void PickFromIconMenu(const Program& program, std::initializer_list<WORD> keys) {
+  HWND icon = program.Icon();
+  ASSERT_NE(icon, nullptr) << "no icon in the tray";
+  RightClickAt(icon);
   ASSERT_NE(WaitForMenus(1), nullptr) << "the Functions menu did not open";
   PressInMenu(keys);
 }
 
 // Opens the Functions menu from the icon and picks from it with the mouse.
-void PickFromIconMenuWithMouse(HWND timer, const MenuPath& path) {
-  PostMessageA(timer, WM_USER + 1, 999, WM_RBUTTONUP);
+void PickFromIconMenuWithMouse(const Program& program, const MenuPath& path) {
+  HWND icon = program.Icon();
+  ASSERT_NE(icon, nullptr) << "no icon in the tray";
+  RightClickAt(icon);
   ASSERT_NE(WaitForMenus(1), nullptr) << "the Functions menu did not open";
   PickFromMenuWithMouse(path);
 }
@@ -137,7 +142,7 @@ TEST_F(Journeys, TheControlPanelSwitchesTheStartUpCheckOffForTheNextStart) {
     HWND timer = StartCountdown(program, "15");
     ASSERT_NE(timer, nullptr);
     // Functions > Config > Control Panel.
-    PickFromIconMenu(timer, {VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_RIGHT, VK_RETURN});
+    PickFromIconMenu(program, {VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_RIGHT, VK_RETURN});
     HWND panel = program.Find("Control Panel", WS_EX_TOOLWINDOW);
     ASSERT_NE(panel, nullptr) << "the control panel did not open";
     HWND verify = CheckBoxBeside(panel, "Verify Config");
@@ -150,7 +155,7 @@ TEST_F(Journeys, TheControlPanelSwitchesTheStartUpCheckOffForTheNextStart) {
     ClickAt(ok);
     EXPECT_TRUE(WaitFor([&] { return !IsWindow(panel); }, 5000)) << "Ok left the panel open";
     EXPECT_EQ(ReadBytes(std::string(kConfigDir) + "verify.cfg"), "\r\n");
-    PickFromIconMenu(timer, {VK_UP, VK_RETURN});  // Exit
+    PickFromIconMenu(program, {VK_UP, VK_RETURN});  // Exit
     ASSERT_TRUE(program.EndsWithin(15000));
   }
   // The next start opens the chooser at once, with no splash.
@@ -173,7 +178,7 @@ TEST_F(Journeys, FilesLostWhileCountingAreRebuiltAndTheChooserComesBackReset) {
   ASSERT_TRUE(DeleteFileA((dir + "Colors\\TimeFont.txt").c_str()));
 
   // "Change Time" resets the chooser, which reads the time frames and finds them gone.
-  PickFromIconMenu(timer, {VK_DOWN, VK_DOWN, VK_RIGHT, VK_DOWN, VK_RETURN});
+  PickFromIconMenu(program, {VK_DOWN, VK_DOWN, VK_RIGHT, VK_DOWN, VK_RETURN});
   HWND oops = program.Find("oops what happend", WS_EX_TOOLWINDOW);
   ASSERT_NE(oops, nullptr) << "the repair window did not appear";
   ULONGLONG end = GetTickCount64() + 30000;
@@ -222,19 +227,19 @@ TEST_F(Journeys, TheIconsMenuHidesRestartsAndChangesTheFrame) {
   HWND chooser = program.Find("Keldmark", WS_EX_APPWINDOW, 0);
   EXPECT_EQ(chooser, nullptr) << "the chooser hides at the start";
 
-  PickFromIconMenu(timer, {VK_DOWN, VK_RETURN});  // Tray
-  Sleep(300);
-  EXPECT_FALSE(IsWindowVisible(timer));
-  SendMessageA(timer, WM_USER + 1, 999, WM_LBUTTONUP);
-  EXPECT_TRUE(IsWindowVisible(timer));
+  PickFromIconMenu(program, {VK_DOWN, VK_RETURN});  // Tray
+  EXPECT_TRUE(WaitFor([&] { return !IsWindowVisible(timer); }, 5000));
+  // A left click on the icon brings the hidden window back.
+  ClickAt(program.Icon());
+  EXPECT_TRUE(WaitFor([&] { return IsWindowVisible(timer) != FALSE; }, 5000));
 
-  PickFromIconMenu(timer, {VK_DOWN, VK_DOWN, VK_RIGHT, VK_RETURN});  // Time > Refresh Time
+  PickFromIconMenu(program, {VK_DOWN, VK_DOWN, VK_RIGHT, VK_RETURN});  // Time > Refresh Time
   Sleep(800);
   std::vector<HWND> labels = Children(timer, "Static");
   std::string shown = Text(labels.at(0));
   EXPECT_TRUE(shown.size() == 5 && shown[2] == ':') << shown;
 
-  PickFromIconMenuWithMouse(timer, {{&kFunctionsMenu, "Time"}, {&kTimeMenu, "Change Time"}});
+  PickFromIconMenuWithMouse(program, {{&kFunctionsMenu, "Time"}, {&kTimeMenu, "Change Time"}});
   chooser = program.Find("Keldmark", WS_EX_APPWINDOW);
   ASSERT_NE(chooser, nullptr);
   HWND cancel = ChildWithText(chooser, "Button", "Cancel");
@@ -243,7 +248,7 @@ TEST_F(Journeys, TheIconsMenuHidesRestartsAndChangesTheFrame) {
   PickWithMouse(Children(chooser, "ComboBox").at(0), "30");
   Sleep(300);
   EXPECT_EQ(Text(labels.at(1)), "30 Min");
-  PickFromIconMenu(timer, {VK_UP, VK_RETURN});  // Exit
+  PickFromIconMenu(program, {VK_UP, VK_RETURN});  // Exit
   EXPECT_TRUE(program.EndsWithin(15000));
 }
 
@@ -252,7 +257,7 @@ TEST_F(Journeys, TheMinutesEditorsSaveRefillsTheChooser) {
   ASSERT_TRUE(program.started());
   HWND timer = StartCountdown(program, "15");
   ASSERT_NE(timer, nullptr);
-  PickFromIconMenuWithMouse(timer, {{&kFunctionsMenu, "Config"}, {&kConfigMenu, "Minutes Array"}});
+  PickFromIconMenuWithMouse(program, {{&kFunctionsMenu, "Config"}, {&kConfigMenu, "Minutes Array"}});
   HWND editor = program.Find("Minutes Editor", WS_EX_TOOLWINDOW);
   ASSERT_NE(editor, nullptr) << "the minutes editor did not open";
   std::vector<HWND> boxes = Children(editor, "Edit");
@@ -271,7 +276,7 @@ TEST_F(Journeys, TheMinutesEditorsSaveRefillsTheChooser) {
       5000);
   EXPECT_EQ(ReadBytes(std::string(kConfigDir) + "Minutes.txt"), "5\r\n90\r\n");
 
-  PickFromIconMenu(timer, {VK_DOWN, VK_DOWN, VK_RIGHT, VK_DOWN, VK_RETURN});  // Change Time
+  PickFromIconMenu(program, {VK_DOWN, VK_DOWN, VK_RIGHT, VK_DOWN, VK_RETURN});  // Change Time
   HWND chooser = program.Find("Keldmark", WS_EX_APPWINDOW);
   ASSERT_NE(chooser, nullptr);
   HWND frames = Children(chooser, "ComboBox").at(0);
@@ -353,7 +358,7 @@ TEST_F(Journeys, AClickOnALineOfTheBalloonClosesItAtOnce) {
   HWND timer = StartCountdown(program, "15");
   ASSERT_NE(timer, nullptr);
   PickFromIconMenuWithMouse(
-      timer, {{&kFunctionsMenu, "Alerts"}, {&kAlertsMenu, "Test"}, {&kTestMenu, "Test Balloon"}});
+      program, {{&kFunctionsMenu, "Alerts"}, {&kAlertsMenu, "Test"}, {&kTestMenu, "Test Balloon"}});
   HWND balloon = program.Find("ShapedForm", WS_EX_TOOLWINDOW, 5000);
   ASSERT_NE(balloon, nullptr) << "Test Balloon showed no balloon";
   ULONGLONG shown = GetTickCount64();
