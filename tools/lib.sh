@@ -10,7 +10,8 @@ KELDMARK_DESKTOPS="$KELDMARK_BUILD/desktops"
 keldmark_need_setup() {
   command -v i686-w64-mingw32-g++-posix >/dev/null && command -v wine >/dev/null &&
     command -v Xvfb >/dev/null && command -v cmake >/dev/null && command -v xdpyinfo >/dev/null &&
-    command -v flock >/dev/null && [ -f /usr/src/googletest/CMakeLists.txt ] &&
+    command -v flock >/dev/null && command -v clang-format >/dev/null &&
+    [ -f /usr/src/googletest/CMakeLists.txt ] &&
     [ -x /usr/lib/wine/wine ] || return 0
   return 1
 }

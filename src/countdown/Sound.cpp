@@ -22,8 +22,8 @@ void PlayAlertSound(const std::string& path) {
   }
   // winmm (and the COM it pulls in) is loaded at the first sound, not at start. Without it
   // there is no sound, as with a file that cannot be played.
-  auto play = toolkit::SystemFunction<BOOL(WINAPI*)(LPCSTR, HMODULE, DWORD)>("winmm.dll",
-                                                                            "PlaySoundA");
+  auto play =
+      toolkit::SystemFunction<BOOL(WINAPI*)(LPCSTR, HMODULE, DWORD)>("winmm.dll", "PlaySoundA");
   if (play) play(path.c_str(), nullptr, kFlags);
 }
 

@@ -269,9 +269,7 @@ void frmStart::TopMost(int value) { ui::TopMost(*this, value); }
 
 // ---- The labels and the window's own messages ----
 
-void frmStart::Label_MouseDown(int button) {
-  DragOrShowFunctionsMenu(*this, button);
-}
+void frmStart::Label_MouseDown(int button) { DragOrShowFunctionsMenu(*this, button); }
 
 bool frmStart::HandleMessage(UINT msg, WPARAM wp, LPARAM, LRESULT& result) {
   switch (msg) {

@@ -175,9 +175,7 @@ void frmTimer::normal() {
 
 void frmTimer::TopMost(int value) { ui::TopMost(*this, value); }
 
-void frmTimer::Label_MouseDown(int button) {
-  DragOrShowFunctionsMenu(*this, button);
-}
+void frmTimer::Label_MouseDown(int button) { DragOrShowFunctionsMenu(*this, button); }
 
 // ---- The countdown engine ----
 

@@ -80,6 +80,4 @@ frmFAQ::frmFAQ() {
   SetUpAnswer(Label15, 6000, 255, "You bet, if the price is right!");
 }
 
-void frmFAQ::Label1_MouseDown(int button, int, int, int) {
-  DragOrShowFunctionsMenu(*this, button);
-}
+void frmFAQ::Label1_MouseDown(int button, int, int, int) { DragOrShowFunctionsMenu(*this, button); }

@@ -108,15 +108,9 @@ void frmMenu::mnuDisBalloon_Click() { mnuDisBalloon.SetChecked(!mnuDisBalloon.Ch
 void frmMenu::mnuDisSound_Click() { mnuDisSound.SetChecked(!mnuDisSound.Checked()); }
 void frmMenu::mnuDisColors_Click() { mnuDisColors.SetChecked(!mnuDisColors.Checked()); }
 
-void frmMenu::Acolors() {
-  TestTimerColors();
-}
-void frmMenu::mnuReApendColors_Click() {
-  ReApendTimerColors();
-}
-void frmMenu::mnuDefault_Click() {
-  EmergencyFixTimerColors();
-}
+void frmMenu::Acolors() { TestTimerColors(); }
+void frmMenu::mnuReApendColors_Click() { ReApendTimerColors(); }
+void frmMenu::mnuDefault_Click() { EmergencyFixTimerColors(); }
 
 namespace {
 
@@ -191,8 +185,7 @@ void frmMenu::mnuFAQ_Click() { ShowInFront(forms.get<frmFAQ>()); }
 
 void frmMenu::mnuWebsite_Click() {
   // A web page opens in a normal window; no parameters go with an address.
-  ShellExecuteA(hwnd(), "open", std::string(kWebsiteAddress).c_str(), nullptr, "",
-                SW_SHOWNORMAL);
+  ShellExecuteA(hwnd(), "open", std::string(kWebsiteAddress).c_str(), nullptr, "", SW_SHOWNORMAL);
 }
 
 void frmMenu::mnuExit_Click() {

@@ -84,7 +84,6 @@ HWND WindowOf() {
 
 // ---- Opening the windows as the program does ----
 
-
 frmStart& ShowChooser() {
   frmStart& chooser = forms.get<frmStart>();
   chooser.Show();

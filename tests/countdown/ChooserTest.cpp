@@ -38,16 +38,16 @@
 
 namespace {
 
-using testing_support::ClassOf;
-using testing_support::FormWatch;
 using testing_support::CentreOf;
+using testing_support::ClassOf;
 using testing_support::EndTheMenu;
+using testing_support::FormWatch;
+using testing_support::g_captionPresses;
+using testing_support::g_created;
+using testing_support::g_destroyed;
 using testing_support::PressCarryRelease;
 using testing_support::ScreenRectOf;
 using testing_support::WatchCaptionPresses;
-using testing_support::g_created;
-using testing_support::g_destroyed;
-using testing_support::g_captionPresses;
 
 using testing_support::FakeClock;
 using testing_support::ScratchConfigDir;
@@ -62,7 +62,6 @@ std::vector<std::string> EntriesOf(const toolkit::ComboBox& list) {
   for (int i = 0; i < list.ListCount(); ++i) out.push_back(list.List(i));
   return out;
 }
-
 
 std::string CaptionOf(HWND h) {
   char text[256] = {};
@@ -86,7 +85,6 @@ std::vector<std::string> VisibleForms() {
 bool IsTopmost(const toolkit::Form& f) {
   return (GetWindowLongA(f.hwnd(), GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
 }
-
 
 class Chooser : public ::testing::Test {
  protected:

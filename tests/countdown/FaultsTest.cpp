@@ -28,7 +28,8 @@ class Faults : public ::testing::Test {
     dir.WriteDefaults();
     dir.WriteBytes("verify.cfg", "\r\n");
     clock.SetTime(10, 7, 30);
-    countdown::SetSoundHandler([this](const std::string& path, unsigned) { played.push_back(path); });
+    countdown::SetSoundHandler(
+        [this](const std::string& path, unsigned) { played.push_back(path); });
     tray::SetNotifyCallForTesting([](DWORD, const void*) { return TRUE; });
   }
   void TearDown() override {

@@ -26,10 +26,10 @@ using testing_support::Stamp;
 
 using testing_support::CentreOf;
 using testing_support::EndTheMenu;
+using testing_support::g_captionPresses;
 using testing_support::PressCarryRelease;
 using testing_support::ScreenRectOf;
 using testing_support::WatchCaptionPresses;
-using testing_support::g_captionPresses;
 
 using testing_support::FakeClock;
 using testing_support::MsgBoxRecorder;

@@ -76,7 +76,7 @@ HWND StartCountdown(Program& program, const std::string& frame, const std::strin
 
 // A click into a text box, all of its text selected with the keys, and the new text typed over it.
 void TypeOver(HWND box, const std::string& text) {
-  ClickAt(box);
+  ClickToType(box);
   PressChord({VK_CONTROL, VK_HOME});
   PressChord({VK_CONTROL, VK_SHIFT, VK_END});
   TypeText(text);

@@ -96,6 +96,25 @@ inline void RightClick(POINT at) {
 // A click at the centre of a window or control, or at a point of its client area.
 inline void ClickAt(HWND h) { LeftClick(ScreenCentre(h)); }
 inline void ClickAt(HWND h, POINT client) { LeftClick(ScreenPoint(h, client)); }
+
+// A click into a control that takes the keyboard, and the wait a person makes for the caret
+// before typing: its window in front and the focus on the control. Keys pressed sooner would go
+// to the window that was in front before, such as the notification area after a click on the
+// icon.
+inline void ClickToType(HWND control) {
+  ClickAt(control);
+  HWND top = GetAncestor(control, GA_ROOT);
+  EXPECT_TRUE(WaitFor(
+      [&] {
+        GUITHREADINFO gui{};
+        gui.cbSize = sizeof gui;
+        return GetForegroundWindow() == top &&
+               GetGUIThreadInfo(GetWindowThreadProcessId(control, nullptr), &gui) &&
+               gui.hwndFocus == control;
+      },
+      5000))
+      << "the click gave the control no keyboard focus";
+}
 inline void RightClickAt(HWND h) { RightClick(ScreenCentre(h)); }
 
 // A left press at one place, the pointer carried to another, the release there.

@@ -257,13 +257,14 @@ TEST_F(Journeys, TheMinutesEditorsSaveRefillsTheChooser) {
   ASSERT_TRUE(program.started());
   HWND timer = StartCountdown(program, "15");
   ASSERT_NE(timer, nullptr);
-  PickFromIconMenuWithMouse(program, {{&kFunctionsMenu, "Config"}, {&kConfigMenu, "Minutes Array"}});
+  PickFromIconMenuWithMouse(program,
+                            {{&kFunctionsMenu, "Config"}, {&kConfigMenu, "Minutes Array"}});
   HWND editor = program.Find("Minutes Editor", WS_EX_TOOLWINDOW);
   ASSERT_NE(editor, nullptr) << "the minutes editor did not open";
   std::vector<HWND> boxes = Children(editor, "Edit");
   ASSERT_EQ(boxes.size(), 1u);
   // Into the box, all of its text selected, and the new list typed over it.
-  ClickAt(boxes[0]);
+  ClickToType(boxes[0]);
   PressChord({VK_CONTROL, VK_HOME});
   PressChord({VK_CONTROL, VK_SHIFT, VK_END});
   TypeText("5\n90");

@@ -22,8 +22,8 @@
 namespace {
 
 using testing_support::EndTheMenu;
-using testing_support::WatchCaptionPresses;
 using testing_support::g_captionPresses;
+using testing_support::WatchCaptionPresses;
 
 class AboutFaq : public ::testing::Test {
  protected:
@@ -258,7 +258,6 @@ TEST_F(AboutFaq, ChoosingAnOpenWindowAgainBringsItForward) {
 }
 
 // ---- The FAQ title's press ----
-
 
 class FaqTitle : public AboutFaq {
  protected:

@@ -55,7 +55,6 @@ void Click(const toolkit::CommandButton& b) {
                reinterpret_cast<LPARAM>(b.hwnd()));
 }
 
-
 // The editor windows made, and those of them that were ever shown, while the watch is in.
 std::vector<HWND> g_made;
 std::vector<HWND> g_shown;

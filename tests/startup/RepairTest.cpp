@@ -55,8 +55,6 @@ class InterruptingClock : public FakeClock {
   }
 };
 
-
-
 // Every text a window is given while the recorder is in.
 HWND g_watched = nullptr;
 std::vector<std::string> g_texts;

@@ -84,13 +84,13 @@ TEST_F(Controls, LabelColoursArePaintedWithABrushTheLabelKeeps) {
   p.label.SetBackColor(0x00C0C0C0);
   p.label.SetForeColor(0x0080FFFF);
   HDC dc = GetDC(p.label.hwnd());
-  auto first = reinterpret_cast<HBRUSH>(SendMessageA(
-      p.hwnd(), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
-      reinterpret_cast<LPARAM>(p.label.hwnd())));
+  auto first = reinterpret_cast<HBRUSH>(SendMessageA(p.hwnd(), WM_CTLCOLORSTATIC,
+                                                     reinterpret_cast<WPARAM>(dc),
+                                                     reinterpret_cast<LPARAM>(p.label.hwnd())));
   EXPECT_EQ(GetTextColor(dc), 0x0080FFFFu);
-  auto second = reinterpret_cast<HBRUSH>(SendMessageA(
-      p.hwnd(), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
-      reinterpret_cast<LPARAM>(p.label.hwnd())));
+  auto second = reinterpret_cast<HBRUSH>(SendMessageA(p.hwnd(), WM_CTLCOLORSTATIC,
+                                                      reinterpret_cast<WPARAM>(dc),
+                                                      reinterpret_cast<LPARAM>(p.label.hwnd())));
   EXPECT_EQ(first, second);  // one brush per colour, not one per paint
   LOGBRUSH lb;
   GetObjectA(first, sizeof lb, &lb);

@@ -27,7 +27,8 @@ class MenuCommands : public ::testing::Test {
     dir.WriteDefaults();
     dir.WriteBytes("verify.cfg", "\r\n");  // the start-up check off: the chooser opens at once
     clock.SetTime(10, 7, 30);
-    countdown::SetSoundHandler([this](const std::string& path, unsigned) { played.push_back(path); });
+    countdown::SetSoundHandler(
+        [this](const std::string& path, unsigned) { played.push_back(path); });
     tray::SetNotifyCallForTesting([this](DWORD message, const void*) {
       shell.push_back(message);
       return TRUE;
@@ -93,8 +94,8 @@ TEST_F(MenuCommands, TrayThenTestBalloonAnswersWithAMessage) {
   EXPECT_FALSE(timer.Visible());
   EXPECT_TRUE(timer.tmrDisplayTime.Enabled());  // still counting
   Pick(&frmMenu::mnuTestTip);
-  EXPECT_EQ(boxes.texts,
-            std::vector<std::string>{"Im sorry you have not selected a time interval and/or alert."});
+  EXPECT_EQ(boxes.texts, std::vector<std::string>{
+                             "Im sorry you have not selected a time interval and/or alert."});
   EXPECT_EQ(forms.loaded<Balloon>(), nullptr);
 }
 
