@@ -1,5 +1,5 @@
-// The registry of the program's windows, one slot each. `forms.timer()` refers to the countdown
-// window, loading it unseen when needed; `forms.loaded<T>()` and `forms.unload<T>()` never load.
+// The registry of the program's windows, one slot each. `forms.get<T>()` refers to a window,
+// loading it unseen when needed; `forms.loaded<T>()` and `forms.unload<T>()` never load.
 #pragma once
 
 #include "toolkit/Registry.h"

@@ -5,7 +5,6 @@
 #include <commctrl.h>
 
 #include <algorithm>
-#include <cmath>
 
 #include "toolkit/Controls.h"
 #include "toolkit/Menu.h"
@@ -46,17 +45,6 @@ void RegisterClasses() {
 HFONT Form::FontHandle() {
   if (!hfont_) hfont_ = MakeFont(font_);
   return hfont_.get();
-}
-
-UniqueFont MakeFont(const Font& f) {
-  HDC dc = GetDC(nullptr);
-  int dpi = dc ? GetDeviceCaps(dc, LOGPIXELSY) : 96;
-  if (dc) ReleaseDC(nullptr, dc);
-  int height = -static_cast<int>(std::lround(f.size * dpi / 72.0));
-  return UniqueFont(CreateFontA(height, 0, 0, 0, f.bold ? FW_BOLD : FW_NORMAL, f.italic,
-                                f.underline, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                                CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
-                                f.name.c_str()));
 }
 
 Form::Form() = default;
@@ -133,13 +121,12 @@ void Form::Load() {
   // Out of the taskbar by being a tool window, not by an owner: Wine keeps an owned window
   // topmost for good once it was made so, and the countdown window must be able to go back.
   exStyle |= showInTaskbar_ ? WS_EX_APPWINDOW : WS_EX_TOOLWINDOW;
-  HWND owner = nullptr;
 
   int x, y, w, h;
   PlaceAtLoad(x, y, w, h, style, exStyle);
   backBrush_.reset(CreateSolidBrush(backColor_));
-  hwnd_ = CreateWindowExA(exStyle, kFormClass, caption_.c_str(), style, x, y, w, h, owner, nullptr,
-                          GetModuleHandleA(nullptr), nullptr);
+  hwnd_ = CreateWindowExA(exStyle, kFormClass, caption_.c_str(), style, x, y, w, h, nullptr,
+                          nullptr, GetModuleHandleA(nullptr), nullptr);
   if (!hwnd_) return;
   if (startUpPosition_ != StartUpPosition::Manual) {
     // The window system may have widened a small window (a caption's minimum width): centre
@@ -312,10 +299,9 @@ LRESULT Form::Dispatch(UINT msg, WPARAM wp, LPARAM lp) {
     case WM_CTLCOLOREDIT:
     case WM_CTLCOLORLISTBOX:
     case WM_CTLCOLORBTN: {
+      // A window that is none of our controls (a combo box's edit part) gets the default.
       if (Control* c = ControlFromHwnd(reinterpret_cast<HWND>(lp))) {
         if (HBRUSH b = c->CtlColor(reinterpret_cast<HDC>(wp))) return reinterpret_cast<LRESULT>(b);
-      } else if (msg == WM_CTLCOLORSTATIC || msg == WM_CTLCOLORBTN) {
-        // The edit part of a combo box, a disabled edit: fall through to the default.
       }
       break;
     }
