@@ -41,38 +41,10 @@ std::string TipShownOver(HWND icon) {
   return text;
 }
 
-// A right click on the icon opens the Functions menu; the picks are made with the mouse.
-void PickFromIconMenu(HWND icon, const MenuPath& path) {
-  RightClick(ScreenCentre(icon));
-  ASSERT_NE(WaitForMenus(1), nullptr) << "a right click on the icon opened no menu";
-  PickFromMenuWithMouse(path);
-}
-
 const MenuPath kChangeTime = {{&kFunctionsMenu, "Time"}, {&kTimeMenu, "Change Time"}};
 const MenuPath kRefreshTime = {{&kFunctionsMenu, "Time"}, {&kTimeMenu, "Refresh Time"}};
 
 // ---- The program's windows ----
-
-HWND ChildWithText(HWND parent, const char* cls, const std::string& text) {
-  for (HWND h : Children(parent, cls)) {
-    if (Text(h) == text) return h;
-  }
-  return nullptr;
-}
-
-// Picks a frame in the chooser, the one-time offset first when one is given; the countdown window.
-HWND StartCountdown(Program& program, const std::string& frame, const std::string& once = "") {
-  HWND chooser = program.Find("Keldmark", WS_EX_APPWINDOW);
-  if (!chooser) return nullptr;
-  std::vector<HWND> combos = Children(chooser, "ComboBox");
-  if (combos.size() != 3) return nullptr;
-  if (!once.empty()) PickWithMouse(combos[2], once);
-  PickWithMouse(combos[0], frame);
-  HWND timer = program.Find("Keldmark", WS_EX_TOOLWINDOW);
-  // The start ends by hiding the chooser.
-  if (timer) WaitFor([&] { return !IsWindowVisible(chooser); }, 5000);
-  return timer;
-}
 
 // A click into a text box, all of its text selected with the keys, and the new text typed over it.
 void TypeOver(HWND box, const std::string& text) {
@@ -159,7 +131,8 @@ TEST_F(EveryActCounts, AOneDigitOffsetTypedIntoTheSecondsListFires) {
   HWND icon = program.Icon();
   ASSERT_NE(icon, nullptr) << "no icon in the tray";
 
-  PickFromIconMenu(icon, {{&kFunctionsMenu, "Config"}, {&kConfigMenu, "Seconds Array"}});
+  PickFromIconMenuWithMouse(program,
+                            {{&kFunctionsMenu, "Config"}, {&kConfigMenu, "Seconds Array"}});
   HWND editor = program.Find("Alert Seconds Editor", WS_EX_TOOLWINDOW);
   ASSERT_NE(editor, nullptr) << "the seconds editor did not open";
   std::vector<HWND> boxes = Children(editor, "Edit");
@@ -172,7 +145,7 @@ TEST_F(EveryActCounts, AOneDigitOffsetTypedIntoTheSecondsListFires) {
       << "the seconds editor stayed open after its save";
   EXPECT_EQ(ReadBytes(std::string(kConfigDir) + "ASeconds.txt"), "5\r\n10\r\n20\r\n");
 
-  PickFromIconMenu(icon, kChangeTime);
+  PickFromIconMenuWithMouse(program, kChangeTime);
   HWND chooser = program.Find("Keldmark", WS_EX_APPWINDOW);
   ASSERT_NE(chooser, nullptr) << "Change Time did not bring the chooser back";
   std::vector<HWND> combos = Children(chooser, "ComboBox");
@@ -206,7 +179,7 @@ TEST_F(EveryActCounts, ARefreshWhileTheChooserOffersNoFrameKeepsCounting) {
   HWND icon = program.Icon();
   ASSERT_NE(icon, nullptr) << "no icon in the tray";
 
-  PickFromIconMenu(icon, kChangeTime);
+  PickFromIconMenuWithMouse(program, kChangeTime);
   HWND chooser = program.Find("Keldmark", WS_EX_APPWINDOW);
   ASSERT_NE(chooser, nullptr) << "Change Time did not bring the chooser back";
   HWND frames = Children(chooser, "ComboBox").at(0);
@@ -215,7 +188,7 @@ TEST_F(EveryActCounts, ARefreshWhileTheChooserOffersNoFrameKeepsCounting) {
   ASSERT_NE(cancel, nullptr);
   EXPECT_TRUE(IsWindowVisible(cancel));
 
-  PickFromIconMenu(icon, kRefreshTime);
+  PickFromIconMenuWithMouse(program, kRefreshTime);
   ASSERT_TRUE(IsWindowVisible(chooser));
   ASSERT_EQ(Text(frames), "Time Frames") << "the restart must find no frame in the chooser";
   std::vector<HWND> labels = Children(timer, "Static");
@@ -248,7 +221,7 @@ TEST_F(EveryActCounts, TheIconsTipNamesTheFrameOfASecondStart) {
   ASSERT_NE(icon, nullptr) << "no icon in the tray";
   EXPECT_EQ(TipShownOver(icon), "15 Minute Timer");
 
-  PickFromIconMenu(icon, kChangeTime);
+  PickFromIconMenuWithMouse(program, kChangeTime);
   HWND chooser = program.Find("Keldmark", WS_EX_APPWINDOW);
   ASSERT_NE(chooser, nullptr) << "Change Time did not bring the chooser back";
   PickWithMouse(Children(chooser, "ComboBox").at(0), "30");
@@ -276,7 +249,7 @@ TEST_F(EveryActCounts, CancelInTheChooserEndsTheProgramAndSavesTheWindowsPlace) 
   ASSERT_TRUE(WaitFor([&] { return (place = ScreenRect(timer)).left != before.left; }, 2000))
       << "the drag did not move the window";
 
-  PickFromIconMenu(icon, kChangeTime);
+  PickFromIconMenuWithMouse(program, kChangeTime);
   HWND chooser = program.Find("Keldmark", WS_EX_APPWINDOW);
   ASSERT_NE(chooser, nullptr) << "Change Time did not bring the chooser back";
   HWND cancel = ChildWithText(chooser, "Button", "Cancel");
@@ -313,14 +286,15 @@ TEST_F(EveryActCounts, ASoundPathSavedInTheControlPanelIsTheOneTheNextAlertPlays
   HWND icon = program.Icon();
   ASSERT_NE(icon, nullptr) << "no icon in the tray";
 
-  PickFromIconMenu(icon, {{&kFunctionsMenu, "Config"}, {&kConfigMenu, "Change Sound"}});
+  PickFromIconMenuWithMouse(program, {{&kFunctionsMenu, "Config"}, {&kConfigMenu, "Change Sound"}});
   HWND chooser = program.Find("Find Sound File", WS_EX_TOOLWINDOW);
   ASSERT_NE(chooser, nullptr) << "the sound chooser did not open";
   std::vector<HWND> chooserBoxes = Children(chooser, "Edit");
   ASSERT_EQ(chooserBoxes.size(), 1u);
   EXPECT_EQ(Text(chooserBoxes[0]), oldSound);
 
-  PickFromIconMenu(icon, {{&kFunctionsMenu, "Config"}, {&kConfigMenu, "Control Panel"}});
+  PickFromIconMenuWithMouse(program,
+                            {{&kFunctionsMenu, "Config"}, {&kConfigMenu, "Control Panel"}});
   HWND panel = program.Find("Control Panel", WS_EX_TOOLWINDOW);
   ASSERT_NE(panel, nullptr) << "the control panel did not open";
   HWND pathBox = ChildWithText(panel, "Edit", oldSound);
@@ -337,8 +311,8 @@ TEST_F(EveryActCounts, ASoundPathSavedInTheControlPanelIsTheOneTheNextAlertPlays
   // Nothing has read either file yet.
   EXPECT_EQ(LastAccess(newSound), FileTimeOf(kLongAgo));
   EXPECT_EQ(LastAccess(oldSound), FileTimeOf(kLongAgo));
-  PickFromIconMenu(
-      icon, {{&kFunctionsMenu, "Alerts"}, {&kAlertsMenu, "Test"}, {&kTestMenu, "Test Sound"}});
+  PickFromIconMenuWithMouse(
+      program, {{&kFunctionsMenu, "Alerts"}, {&kAlertsMenu, "Test"}, {&kTestMenu, "Test Sound"}});
   EXPECT_TRUE(WaitFor([&] { return LastAccess(newSound) != FileTimeOf(kLongAgo); }, 5000))
       << "the alert never read " << newSound;
   Sleep(500);

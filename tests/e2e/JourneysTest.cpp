@@ -6,32 +6,6 @@
 namespace e2e {
 namespace {
 
-// Opens the Functions menu with a right click on the program's icon and walks it with the
-// keyboard.
-void PickFromIconMenu(const Program& program, std::initializer_list<WORD> keys) {
-  HWND icon = program.Icon();
-  ASSERT_NE(icon, nullptr) << "no icon in the tray";
-  RightClickAt(icon);
-  ASSERT_NE(WaitForMenus(1), nullptr) << "the Functions menu did not open";
-  PressInMenu(keys);
-}
-
-// Opens the Functions menu from the icon and picks from it with the mouse.
-void PickFromIconMenuWithMouse(const Program& program, const MenuPath& path) {
-  HWND icon = program.Icon();
-  ASSERT_NE(icon, nullptr) << "no icon in the tray";
-  RightClickAt(icon);
-  ASSERT_NE(WaitForMenus(1), nullptr) << "the Functions menu did not open";
-  PickFromMenuWithMouse(path);
-}
-
-HWND ChildWithText(HWND parent, const char* cls, const std::string& text) {
-  for (HWND h : Children(parent, cls)) {
-    if (Text(h) == text) return h;
-  }
-  return nullptr;
-}
-
 // The check box on the row of the label with this caption.
 HWND CheckBoxBeside(HWND parent, const std::string& caption) {
   HWND label = ChildWithText(parent, "Static", caption);
@@ -60,20 +34,6 @@ COLORREF ScreenPixel(HWND window, int x, int y) {
   COLORREF c = GetPixel(dc, p.x, p.y);
   ReleaseDC(nullptr, dc);
   return c;
-}
-
-// Starts a run with a countdown of the given frame; the one-time offset when one is given.
-HWND StartCountdown(Program& program, const std::string& frame, const std::string& once = "") {
-  HWND chooser = program.Find("Keldmark", WS_EX_APPWINDOW);
-  if (!chooser) return nullptr;
-  std::vector<HWND> combos = Children(chooser, "ComboBox");
-  if (combos.size() != 3) return nullptr;
-  if (!once.empty()) PickWithMouse(combos[2], once);
-  PickWithMouse(combos[0], frame);
-  HWND timer = program.Find("Keldmark", WS_EX_TOOLWINDOW);
-  // The start ends by hiding the chooser.
-  if (timer) WaitFor([&] { return !IsWindowVisible(chooser); }, 5000);
-  return timer;
 }
 
 class Journeys : public EndToEnd {};
