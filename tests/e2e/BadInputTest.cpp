@@ -78,12 +78,10 @@ TEST_P(BadInput, EveryKindOfBrokenContent) {
           << "not responding";
 
       if (timer) {
-        // The chooser hides once a countdown runs: Exit is then the last item of the icon's menu.
-        HWND icon = program.Icon();
-        ASSERT_NE(icon, nullptr) << "no icon in the tray";
-        RightClickAt(icon);
-        ASSERT_NE(WaitForMenus(1), nullptr) << "no Functions menu";
-        PressInMenu({VK_UP, VK_RETURN});
+        // The chooser hides once a countdown runs: Exit is then the last item of the icon's menu,
+        // clicked. The journeys pick from the menu with the keyboard as well; this table makes
+        // 170 picks a run, and one keyed pick in some thousands left the menu open under Wine.
+        PickFromIconMenuWithMouse(program, {{&kFunctionsMenu, "Exit"}});
       } else {
         HWND exit = nullptr;
         for (HWND button : Children(chooser, "Button")) {
