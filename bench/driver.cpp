@@ -1,9 +1,10 @@
 // The benchmark's driver, run under Wine: starts Keldmark or the floor, times the start until
 // the first window shows, or brings the program to counting and holds it there while tools/bench
 // reads its CPU time and memory from outside.
-//   bench_driver start keldmark|floor EXE        prints "STARTUP_MS <ms>"
-//   bench_driver hold keldmark|floor|floor-active EXE SECONDS
-//                                                 prints "READY", holds, then ends the program
+//   bench_driver start keldmark|floor|floor-job EXE COUNT
+//                                     starts the program COUNT times, one "STARTUP_MS <ms>" each
+//   bench_driver hold keldmark|floor|floor-job EXE SECONDS
+//                                     prints "READY", holds, then ends the program
 #include <windows.h>
 
 #include <cstdio>
@@ -21,36 +22,50 @@ namespace {
 // directory, and a file that will not open is passed over.
 void LayOutConfiguration() { e2e::LayOutDefaultsCheckOff(e2e::WriteFileBytes); }
 
-struct Search {
-  DWORD pid;
-  const char* title;
-  DWORD exStyleBit;  // 0: any
-  HWND found;
-};
-
-BOOL CALLBACK Visit(HWND h, LPARAM lp) {
-  auto* s = reinterpret_cast<Search*>(lp);
-  DWORD pid = 0;
-  GetWindowThreadProcessId(h, &pid);
-  if (pid != s->pid || !IsWindowVisible(h)) return TRUE;
-  if (s->exStyleBit && !(GetWindowLongA(h, GWL_EXSTYLE) & s->exStyleBit)) return TRUE;
-  char text[256] = {};
-  GetWindowTextA(h, text, sizeof text);
-  if (lstrcmpA(text, s->title) != 0) return TRUE;
-  s->found = h;
-  return FALSE;
+// The program's visible top-level window of this title. Only the windows of that title are asked
+// about: under Wine each question is a round trip to the wineserver, which the starting program
+// needs too, and asking every window on the desktop each millisecond slowed the start measured.
+HWND FindShown(DWORD pid, const char* title, DWORD exStyleBit) {
+  for (HWND h = FindWindowExA(nullptr, nullptr, nullptr, title); h;
+       h = FindWindowExA(nullptr, h, nullptr, title)) {
+    DWORD owner = 0;
+    GetWindowThreadProcessId(h, &owner);
+    if (owner != pid || !IsWindowVisible(h)) continue;
+    if (exStyleBit && !(GetWindowLongA(h, GWL_EXSTYLE) & exStyleBit)) continue;
+    return h;
+  }
+  return nullptr;
 }
 
 // Polls every millisecond or two: the start-up figures are a few hundred milliseconds.
 HWND WaitForWindow(DWORD pid, const char* title, DWORD exStyleBit, DWORD waitMs) {
   const ULONGLONG end = GetTickCount64() + waitMs;
   do {
-    Search s{pid, title, exStyleBit, nullptr};
-    EnumWindows(Visit, reinterpret_cast<LPARAM>(&s));
-    if (s.found) return s.found;
+    if (HWND h = FindShown(pid, title, exStyleBit)) return h;
     Sleep(1);
   } while (GetTickCount64() < end);
   return nullptr;
+}
+
+BOOL CALLBACK CountOwned(HWND h, LPARAM lp) {
+  auto* pidAndCount = reinterpret_cast<DWORD*>(lp);
+  DWORD pid = 0;
+  GetWindowThreadProcessId(h, &pid);
+  if (pid == pidAndCount[0]) ++pidAndCount[1];
+  return TRUE;
+}
+
+// Until no window of an ended process is left on the desktop: its process handle is signalled
+// before Wine has torn its windows down, and a start measured meanwhile shares the wineserver and
+// the X server with that teardown.
+void WaitWindowsGone(DWORD pid, DWORD waitMs) {
+  const ULONGLONG end = GetTickCount64() + waitMs;
+  do {
+    DWORD pidAndCount[2] = {pid, 0};
+    EnumWindows(CountOwned, reinterpret_cast<LPARAM>(pidAndCount));
+    if (pidAndCount[1] == 0) return;
+    Sleep(20);
+  } while (GetTickCount64() < end);
 }
 
 std::vector<HWND> Children(HWND parent, const char* cls) {
@@ -88,14 +103,20 @@ class Child {
     ok_ = CreateProcessA(exe.c_str(), cmd.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si,
                          &pi_);
   }
-  ~Child() {
+  ~Child() { End(); }
+  // Ends the program by its process and waits until it and its windows are gone, so that the
+  // next start does not pay for this one's ending.
+  void End() {
     if (!ok_) return;
+    ok_ = false;
     TerminateProcess(pi_.hProcess, 0);
     WaitForSingleObject(pi_.hProcess, 10000);
+    WaitWindowsGone(pi_.dwProcessId, 10000);
     CloseHandle(pi_.hThread);
     CloseHandle(pi_.hProcess);
   }
   bool ok() const { return ok_; }
+  HANDLE process() const { return pi_.hProcess; }
   DWORD pid() const { return pi_.dwProcessId; }
   double MsSinceStart() const {
     LARGE_INTEGER now, freq;
@@ -117,31 +138,51 @@ int Fail(const char* what) {
   return 1;
 }
 
+HWND WaitForFirst(const Child& child, bool keldmark) {
+  return keldmark ? WaitForWindow(child.pid(), "Keldmark", WS_EX_APPWINDOW, 30000)
+                  : WaitForWindow(child.pid(), "Keldmark floor", 0, 30000);
+}
+
+// Every start in this one process, each after the previous program has ended by its process and
+// its windows have gone, and after a quiet second: a start measured from a fresh wine of its
+// own shared the machine with that wine's own start and with the last run's ending. The window
+// is first waited for where it costs nothing, in WaitForInputIdle (a program shows its first
+// window before its loop first waits), and only then polled.
+int Starts(const std::string& exe, bool keldmark, int count) {
+  for (int i = 0; i < count; ++i) {
+    Sleep(1000);
+    Child child(exe, "");
+    if (!child.ok()) return Fail("to start the program");
+    WaitForInputIdle(child.process(), 30000);
+    HWND first = WaitForFirst(child, keldmark);
+    const double startup = child.MsSinceStart();
+    if (!first) return Fail("to see the first window");
+    std::printf("STARTUP_MS %.1f\n", startup);
+    std::fflush(stdout);
+    child.End();
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc < 4) {
     std::fprintf(stderr,
-                 "usage: bench_driver start|hold keldmark|floor|floor-active EXE [SECONDS]\n");
+                 "usage: bench_driver start|hold keldmark|floor|floor-job EXE [COUNT|SECONDS]\n");
     return 2;
   }
   const std::string mode = argv[1], kind = argv[2], exe = argv[3];
   const bool keldmark = kind == "keldmark";
-  const int holdSeconds = argc > 4 ? std::atoi(argv[4]) : 60;
   if (keldmark) LayOutConfiguration();
-  if (mode == "hold" && keldmark) WaitOutAlert(holdSeconds);
+  if (mode == "start") return Starts(exe, keldmark, argc > 4 ? std::atoi(argv[4]) : 5);
+  const int holdSeconds = argc > 4 ? std::atoi(argv[4]) : 60;
+  if (keldmark) WaitOutAlert(holdSeconds);
 
-  Child child(exe, kind == "floor-active" ? "activate" : "");
+  Child child(exe, "");
   if (!child.ok()) return Fail("to start the program");
-  HWND first = keldmark ? WaitForWindow(child.pid(), "Keldmark", WS_EX_APPWINDOW, 30000)
-                        : WaitForWindow(child.pid(), "Keldmark floor", 0, 30000);
-  const double startup = child.MsSinceStart();
+  HWND first = WaitForFirst(child, keldmark);
   if (!first) return Fail("to see the first window");
-  if (mode == "start") {
-    std::printf("STARTUP_MS %.1f\n", startup);
-    std::fflush(stdout);
-    return 0;
-  }
 
   if (keldmark) {
     // A pick of "15" in the chooser's first list, as the list reports it to its window.
