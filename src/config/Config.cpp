@@ -88,7 +88,10 @@ std::string directoryOf(const std::string& path) {
 }
 
 ULONGLONG asTicks(const FILETIME& time) {
-  return (ULONGLONG{time.dwHighDateTime} << 32) | time.dwLowDateTime;
+  ULARGE_INTEGER ticks;
+  ticks.LowPart = time.dwLowDateTime;
+  ticks.HighPart = time.dwHighDateTime;
+  return ticks.QuadPart;
 }
 
 // Removes the temporary files that killed writes left in the directory.

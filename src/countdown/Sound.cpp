@@ -15,7 +15,8 @@ SoundHandler g_handler;
 }  // namespace
 
 void PlayAlertSound(const std::string& path) {
-  constexpr unsigned kFlags = SND_FILENAME | SND_ASYNC;  // 0x20001
+  constexpr unsigned kFlags = SND_FILENAME | SND_ASYNC;
+  static_assert(kFlags == 0x20001, "a file, played asynchronously");
   if (g_handler) {
     g_handler(path, kFlags);
     return;

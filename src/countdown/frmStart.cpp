@@ -73,12 +73,16 @@ void SetUpButton(toolkit::CommandButton& button, int left, int width, const char
   ui::SetUpFlatButton(button, caption, left, 2040, width, 255);
 }
 
+// The dialog class by the name GetClassName gives; the SDK names it only by its atom, WC_DIALOG
+// (0x8002, which is 32770).
+constexpr std::string_view kDialogClass = "#32770";
+
 // Whether the user can see any window of the program: a form, or a dialog (a message box, a
 // common dialog) that one of them opened. The icon lives on the countdown window.
 BOOL CALLBACK NoteShownWindow(HWND h, LPARAM found) {
   char cls[32] = {};
   GetClassNameA(h, cls, sizeof cls);
-  if (IsWindowVisible(h) && (toolkit::Form::FromHwnd(h) || std::string_view(cls) == "#32770")) {
+  if (IsWindowVisible(h) && (toolkit::Form::FromHwnd(h) || std::string_view(cls) == kDialogClass)) {
     *reinterpret_cast<bool*>(found) = true;
     return FALSE;
   }

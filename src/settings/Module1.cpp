@@ -33,8 +33,11 @@ void ReportDialogError(const std::string& title) {
 
 // ---- Open-file dialog ----
 
-static_assert(offsetof(OPENFILENAMEA, lpTemplateName) + sizeof(LPCSTR) == kOpenFileNameSize,
-              "the open-file record ends at lpTemplateName");
+// OPENFILENAME_SIZE_VERSION_400A measures through a null pointer, which no constant expression
+// may do; this is the same measure, the record up to and with lpTemplateName.
+static_assert(offsetof(OPENFILENAMEA, lpTemplateName) + sizeof(OPENFILENAMEA::lpTemplateName) == 76,
+              "OPENFILENAME_SIZE_VERSION_400A: the open-file record ends at lpTemplateName");
+static_assert((OFN_EXPLORER | OFN_HIDEREADONLY) == 0x80004, "the open-file flags");
 
 // One filter, "wav Files" matching "*.wav": pairs of NUL-ended texts, and one more NUL to end
 // the list. The literal's own NUL is that last one.
@@ -49,7 +52,8 @@ BOOL RealOpenFileDialog(OPENFILENAMEA& ofn) {
 
 // ---- Colour dialog ----
 
-static_assert(sizeof(CHOOSECOLORA) == kChooseColorSize, "the colour record is nine 32-bit fields");
+static_assert(sizeof(CHOOSECOLORA) == 36, "the colour record is nine 32-bit fields");
+static_assert(CC_SOLIDCOLOR == 0x80, "the colour dialog's one flag");
 
 constexpr size_t kCustomColors = 16;
 
@@ -71,13 +75,13 @@ std::string ShowOpen(HWND hWndOwner) {
     // The path buffer: 255 characters for the path and one for its ending NUL.
     std::vector<char> file(kPathChars + 1, '\0');
     OPENFILENAMEA ofn = {};
-    ofn.lStructSize = kOpenFileNameSize;
+    ofn.lStructSize = OPENFILENAME_SIZE_VERSION_400A;
     ofn.hwndOwner = hWndOwner;
     ofn.lpstrFilter = kWavFilter;
     ofn.lpstrFile = file.data();
     ofn.nMaxFile = kPathChars;
     ofn.lpstrTitle = kOpenTitle;
-    ofn.Flags = OFN_EXPLORER | OFN_HIDEREADONLY;  // 0x80004
+    ofn.Flags = OFN_EXPLORER | OFN_HIDEREADONLY;
     BOOL chosen = g_openFileDialog ? g_openFileDialog(ofn) : RealOpenFileDialog(ofn);
     if (chosen) {
       // The dialog writes at most nMaxFile characters, its NUL included, so the last byte is
@@ -99,7 +103,7 @@ COLORREF ShowColor(HWND hWndOwner, COLORREF currentColor) {
     // by the next, and no colour of the caller's is offered as a custom one either.
     std::vector<COLORREF> custom(kCustomColors, 0);
     CHOOSECOLORA cc = {};
-    cc.lStructSize = kChooseColorSize;
+    cc.lStructSize = sizeof(CHOOSECOLORA);
     cc.hwndOwner = hWndOwner;
     cc.lpCustColors = custom.data();
     // The short form, solid colours only. No CC_RGBINIT: the dialog starts from black rather than

@@ -19,13 +19,11 @@ void SetDialogErrorForTesting(DialogErrorSource source);
 
 // ---- Open-file dialog ----
 
-// The size of the open-file record the program hands over: the 76-byte form that ends at
-// lpTemplateName, which every version of the dialog accepts.
-inline constexpr DWORD kOpenFileNameSize = 76;
-
-// The open-file dialog for a .wav file, modal to the owner. Returns the chosen full path, or the
-// empty text when the user cancels or the dialog fails; a failure other than a cancel shows its
-// code in a message box titled "Error in OpenFileName".
+// The open-file dialog for a .wav file, modal to the owner, handed the record in its 76-byte form
+// (OPENFILENAME_SIZE_VERSION_400A, ending at lpTemplateName), which every version of the dialog
+// accepts. Returns the chosen full path, or the empty text when the user cancels or the dialog
+// fails; a failure other than a cancel shows its code in a message box titled "Error in
+// OpenFileName".
 std::string ShowOpen(HWND hWndOwner);
 
 // Shows the dialog for the record and says whether the user chose a file: GetOpenFileNameA in
@@ -36,13 +34,11 @@ void SetOpenFileDialogForTesting(OpenFileDialog dialog);
 
 // ---- Colour dialog ----
 
-// The size of the colour record the program hands over: nine 32-bit fields.
-inline constexpr DWORD kChooseColorSize = 36;
-
-// The colour dialog in its short form, modal to the owner, with sixteen black custom colours and
-// nothing preselected. Returns the chosen colour (0x00BBGGRR), or currentColor when the user
-// cancels or the dialog fails; a failure other than a cancel shows its code in a message box
-// titled "Error in ShowColor". Nothing is kept from one call to the next.
+// The colour dialog in its short form, modal to the owner, handed the whole CHOOSECOLORA record
+// (nine 32-bit fields, 36 bytes), with sixteen black custom colours and nothing preselected.
+// Returns the chosen colour (0x00BBGGRR), or currentColor when the user cancels or the dialog
+// fails; a failure other than a cancel shows its code in a message box titled "Error in
+// ShowColor". Nothing is kept from one call to the next.
 COLORREF ShowColor(HWND hWndOwner, COLORREF currentColor);
 
 // Shows the dialog for the record and says whether the user chose a colour: ChooseColorA in the

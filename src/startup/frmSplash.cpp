@@ -144,7 +144,7 @@ bool frmSplash::HandleMessage(UINT msg, WPARAM wp, LPARAM, LRESULT& result) {
   BitBlt(dc, 0, 0, r.right, r.bottom, mem, 0, 0, SRCCOPY);
   SelectObject(mem, old);
   DeleteDC(mem);
-  result = 1;
+  result = TRUE;  // erased
   return true;
 }
 

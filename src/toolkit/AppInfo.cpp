@@ -33,6 +33,7 @@ Info ReadInfo() {
     info.version.revision = HIWORD(fixed->dwFileVersionLS);
   }
 
+  // One entry of the translation table; the SDK declares no type for it.
   struct Translation {
     WORD language;
     WORD codePage;

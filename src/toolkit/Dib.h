@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include <bit>
+
 #include "toolkit/Handles.h"
 
 namespace toolkit {
@@ -11,11 +13,11 @@ namespace toolkit {
 // (and pixels null) when it cannot be made.
 UniqueBitmap MakeDib(int width, int height, DWORD*& pixels);
 
-// A DIB pixel (0x00RRGGBB) from a COLORREF (0x00BBGGRR).
-inline DWORD Pixel(COLORREF c) {
-  return (static_cast<DWORD>(GetRValue(c)) << 16) | (static_cast<DWORD>(GetGValue(c)) << 8) |
-         GetBValue(c);
+// A DIB pixel (0x00RRGGBB) from a COLORREF (0x00BBGGRR): a 32-bit BI_RGB pixel is an RGBQUAD.
+constexpr DWORD Pixel(COLORREF c) {
+  return std::bit_cast<DWORD>(RGBQUAD{GetBValue(c), GetGValue(c), GetRValue(c), 0});
 }
+static_assert(Pixel(RGB(0x12, 0x34, 0x56)) == 0x00123456, "blue in the low byte, red above green");
 
 // from at step 0, to at step steps, each channel in whole steps between.
 inline int Blend(int from, int to, int step, int steps) {

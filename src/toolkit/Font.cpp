@@ -7,7 +7,7 @@ namespace toolkit {
 
 UniqueFont MakeFont(const Font& f) {
   HDC dc = GetDC(nullptr);
-  int dpi = dc ? GetDeviceCaps(dc, LOGPIXELSY) : 96;
+  int dpi = dc ? GetDeviceCaps(dc, LOGPIXELSY) : USER_DEFAULT_SCREEN_DPI;
   if (dc) ReleaseDC(nullptr, dc);
   int height = -static_cast<int>(std::lround(f.size * dpi / 72.0));
   return UniqueFont(CreateFontA(height, 0, 0, 0, f.bold ? FW_BOLD : FW_NORMAL, f.italic,

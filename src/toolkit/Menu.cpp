@@ -78,7 +78,9 @@ void MenuItem::Popup(HWND owner) {
   POINT pt;
   GetCursorPos(&pt);
   if (g_popupHook) g_popupHook(menu, owner);
-  TrackPopupMenu(menu, 0, pt.x, pt.y, 0, owner, nullptr);
+  constexpr UINT kFlags = TPM_LEFTALIGN | TPM_TOPALIGN | TPM_LEFTBUTTON;
+  static_assert(kFlags == 0, "the popup's flags are all the defaults");
+  TrackPopupMenu(menu, kFlags, pt.x, pt.y, 0, owner, nullptr);
 }
 
 bool MenuItem::Dispatch(UINT id) {

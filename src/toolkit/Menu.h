@@ -34,8 +34,9 @@ class MenuItem {
   // The popup menu of a submenu item, built on first use.
   HMENU Handle();
 
-  // Pops this submenu up over owner at the mouse (flags 0: top-left at the pointer, left button
-  // picks) and returns when it closes. The pick arrives at owner as WM_COMMAND.
+  // Pops this submenu up over owner at the mouse (TPM_LEFTALIGN, TPM_TOPALIGN, TPM_LEFTBUTTON:
+  // top-left at the pointer, left button picks) and returns when it closes. The pick arrives at
+  // owner as WM_COMMAND.
   void Popup(HWND owner);
 
   std::function<void()> Click;

@@ -9,18 +9,23 @@ namespace {
 int g_overrideX = 0;
 int g_overrideY = 0;
 
+constexpr int kTwipsPerInch = 1440;
+// A display that cannot be asked counts as the system's default density.
+constexpr int kDefaultTwipsPerPixel = kTwipsPerInch / USER_DEFAULT_SCREEN_DPI;
+static_assert(kDefaultTwipsPerPixel == 15, "96 DPI");
+
 int FromDpi(int index) {
   static const int across = [] {
     HDC dc = GetDC(nullptr);
-    int dpi = dc ? GetDeviceCaps(dc, LOGPIXELSX) : 96;
+    int dpi = dc ? GetDeviceCaps(dc, LOGPIXELSX) : USER_DEFAULT_SCREEN_DPI;
     if (dc) ReleaseDC(nullptr, dc);
-    return dpi > 0 ? 1440 / dpi : 15;
+    return dpi > 0 ? kTwipsPerInch / dpi : kDefaultTwipsPerPixel;
   }();
   static const int down = [] {
     HDC dc = GetDC(nullptr);
-    int dpi = dc ? GetDeviceCaps(dc, LOGPIXELSY) : 96;
+    int dpi = dc ? GetDeviceCaps(dc, LOGPIXELSY) : USER_DEFAULT_SCREEN_DPI;
     if (dc) ReleaseDC(nullptr, dc);
-    return dpi > 0 ? 1440 / dpi : 15;
+    return dpi > 0 ? kTwipsPerInch / dpi : kDefaultTwipsPerPixel;
   }();
   return index == LOGPIXELSX ? across : down;
 }

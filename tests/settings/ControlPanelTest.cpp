@@ -1012,7 +1012,7 @@ TEST_F(ControlPanel, FindPutsAPickedPathInTheBoxAndACancelLeavesIt) {
     int dialogs = 0;
     SetOpenFileDialogForTesting([&](OPENFILENAMEA& ofn) -> BOOL {
       ++dialogs;
-      EXPECT_EQ(ofn.lStructSize, kOpenFileNameSize);
+      EXPECT_EQ(ofn.lStructSize, OPENFILENAME_SIZE_VERSION_400A);
       EXPECT_EQ(ofn.hwndOwner, p.hwnd());
       if (!c.picked) return FALSE;
       lstrcpynA(ofn.lpstrFile, c.picked->c_str(), static_cast<int>(ofn.nMaxFile));
