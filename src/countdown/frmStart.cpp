@@ -7,22 +7,12 @@
 #include <string_view>
 #include <vector>
 
+#include "app/CloseDowns.h"
 #include "app/Forms.h"
+#include "app/Repair.h"
 #include "config/Catalogue.h"
 #include "config/Config.h"
-#include "countdown/Balloon.h"
-#include "countdown/frmReference.h"
 #include "countdown/frmTimer.h"
-#include "settings/frmAbout.h"
-#include "settings/frmControlP.h"
-#include "settings/frmFAQ.h"
-#include "settings/frmMinE.h"
-#include "settings/frmSecE.h"
-#include "settings/frmSound.h"
-#include "startup/frmLoad.h"
-#include "startup/frmOops.h"
-#include "startup/frmSplash.h"
-#include "tray/Module2.h"
 #include "tray/frmMenu.h"
 #include "ui/WindowOps.h"
 #include "ui/FlatButton.h"
@@ -42,7 +32,7 @@ constexpr char kSecondsText[] = "Seconds Remain";
 void FillFrom(std::string_view name, std::initializer_list<toolkit::ComboBox*> lists) {
   const std::string path = config::Path(name);
   if (!config::FileExists(path)) {
-    CallForRepair();
+    app::CallForRepair();
     return;
   }
   const std::vector<std::string> entries = config::ReadListFile(path);
@@ -150,12 +140,7 @@ void frmStart::Form_Load() {
 
 // However the chooser goes, the countdown and the windows that only serve it go with it. The
 // start-up window stays, so the program runs on unless an exit unloads that too.
-void frmStart::Form_Unload() {
-  forms.unload<frmTimer>();
-  forms.unload<frmMenu>();
-  forms.unload<frmAbout>();
-  forms.unload<frmSplash>();
-}
+void frmStart::Form_Unload() { app::RunCloseDown(app::kChooserUnload); }
 
 // ---- The picks ----
 
@@ -171,7 +156,7 @@ void frmStart::Combo2_Click() {
   if (config::FileExists(path)) {
     config::WriteValueFile(path, Combo2.Text());
   } else {
-    CallForRepair();
+    app::CallForRepair();
   }
   Combo2.SetEnabled(false);
   Cancel.SetVisible(false);
@@ -192,7 +177,7 @@ void frmStart::alert() {
   const std::string path = config::Path(config::kAlertTimeTxt);
   // Without the file nothing starts, and the countdown window is not even looked at.
   if (!config::FileExists(path)) {
-    CallForRepair();
+    app::CallForRepair();
     return;
   }
   const std::string persistent = config::ReadLastField(path);
@@ -239,26 +224,9 @@ void frmStart::Cancel_Click() {
   if (!AnyWindowShown() && !forms.loaded<frmTimer>()) Command1_Click();
 }
 
-// Every window of the program, loaded or not: an unload never loads. The chooser's own unload
-// comes after the countdown, menu and About windows are gone, so it has only the splash left to
-// close; the start-up window goes last, and with it the program.
-void frmStart::Command1_Click() {
-  forms.unload<frmMinE>();
-  forms.unload<frmOops>();
-  forms.unload<frmSecE>();
-  forms.unload<frmReference>();
-  forms.unload<frmControlP>();
-  forms.unload<frmSound>();
-  forms.unload<frmAbout>();
-  forms.unload<frmFAQ>();
-  forms.unload<frmTimer>();
-  forms.unload<frmMenu>();
-  forms.unload<Balloon>();
-  // From here on this object is dead; only the registry is used.
-  forms.unload<frmStart>();
-  forms.unload<frmSplash>();
-  forms.unload<frmLoad>();
-}
+// Every window of the program (app::kChooserExit), this one near the end: nothing here touches it
+// after the table has run.
+void frmStart::Command1_Click() { app::RunCloseDown(app::kChooserExit); }
 
 // ---- On top ----
 

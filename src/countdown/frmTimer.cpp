@@ -6,17 +6,19 @@
 #include <string_view>
 
 #include "app/Forms.h"
+#include "app/Repair.h"
 #include "config/Catalogue.h"
 #include "config/Config.h"
 #include "countdown/Engine.h"
 #include "countdown/frmReference.h"
 #include "countdown/frmStart.h"
-#include "startup/frmOops.h"
 #include "toolkit/Clock.h"
 #include "toolkit/Events.h"
 #include "tray/Module2.h"
 #include "tray/frmMenu.h"
 #include "ui/WindowOps.h"
+
+std::string AlertSeconds;
 
 namespace {
 
@@ -51,12 +53,12 @@ std::optional<std::array<std::string, 4>> ReadColorTexts(bool announceMissing) {
       if (announceMissing && kColorFiles[i].missingMessage) {
         toolkit::MsgBox(kColorFiles[i].missingMessage);
       }
-      CallForRepair();
+      app::CallForRepair();
     }
     anyValue = anyValue || !values[i].empty();
   }
   if (!anyValue) {
-    CallForRepair();
+    app::CallForRepair();
     return std::nullopt;
   }
   return values;
@@ -130,9 +132,9 @@ void frmTimer::Form_Unload() {
 void frmTimer::Load_Click() {
   if (auto colors = ReadColorTexts(false)) ApplyColorTexts(*this, *colors);
 
-  const std::string onTop = ReadRequired(config::kOntopCfg);
-  const std::string sound = ReadRequired(config::kSoundCfg);
-  const std::string balloon = ReadRequired(config::kBalloonCfg);
+  const std::string onTop = app::ReadOrCallForRepair(config::kOntopCfg);
+  const std::string sound = app::ReadOrCallForRepair(config::kSoundCfg);
+  const std::string balloon = app::ReadOrCallForRepair(config::kBalloonCfg);
   // The colour flash has been optional longer than the others: no file just means off.
   const std::string alertColors = config::ReadLastField(config::Path(config::kAColorsCfg));
 

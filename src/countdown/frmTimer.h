@@ -11,6 +11,13 @@
 
 #include "toolkit/Controls.h"
 #include "toolkit/Form.h"
+#include "tray/NotifyIcon.h"
+
+// The alert offset as text; the tick raises the alerts when the display shows "00:" followed by
+// it. The chooser's start and the control panel's Ok set it. It is the countdown's, not one
+// countdown window's: Ok may set it while no countdown window is loaded, and a countdown window
+// loaded afresh (a repair closed the last one) counts with the value that stands.
+extern std::string AlertSeconds;
 
 class frmTimer : public toolkit::Form {
  public:
@@ -33,6 +40,10 @@ class frmTimer : public toolkit::Form {
   // The countdown's state.
   int16_t PeriodMinutes = 0;
   SYSTEMTIME ReferenceTime{};
+
+  // This window's notification-area icon (tray/Module2): the record size chosen for it, whether
+  // the icon is up and the record it last had. A fresh window starts with none of them.
+  tray::IconState trayIcon;
 
   // Hidden buttons, as operations.
   void Load_Click();  // the settings loader ("Load")

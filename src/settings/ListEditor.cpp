@@ -5,10 +5,10 @@
 #include <algorithm>
 
 #include "app/Forms.h"
+#include "app/Repair.h"
 #include "config/Catalogue.h"
 #include "config/Config.h"
 #include "countdown/frmStart.h"
-#include "startup/frmOops.h"
 #include "toolkit/Events.h"
 #include "ui/FlatButton.h"
 
@@ -54,7 +54,7 @@ void ListEditor::Load_Click() {
   const std::string path = FilePath();
   if (!config::FileExists(path)) {
     Text1.SetText(missingText_);
-    CallForRepair();
+    app::CallForRepair();
     // Still inside our own load: the editor goes before it was ever seen.
     Unload();
     return;

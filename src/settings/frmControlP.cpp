@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "app/Forms.h"
+#include "app/Repair.h"
 #include "config/Catalogue.h"
 #include "config/Config.h"
 #include "countdown/frmTimer.h"
@@ -18,9 +19,7 @@
 #include "settings/frmMinE.h"
 #include "settings/frmSecE.h"
 #include "settings/frmSound.h"
-#include "startup/frmOops.h"
 #include "toolkit/Events.h"
-#include "tray/Module2.h"
 #include "tray/frmMenu.h"
 #include "ui/FlatButton.h"
 
@@ -265,16 +264,16 @@ void frmControlP::Check() {
   if (!config::DirectoryExists(config::Path(config::kColorsDir))) {
     // Without "Colors\" the configuration is beyond reading file by file: everything counts as
     // empty and the repair rebuilds it.
-    CallForRepair();
+    app::CallForRepair();
   } else {
-    for (const auto& [name, field] : kFillOrder) v.*field = ReadRequired(name);
+    for (const auto& [name, field] : kFillOrder) v.*field = app::ReadOrCallForRepair(name);
   }
 
   // Nothing at all in the colours and the sound: the boxes keep what they show rather than go
   // blank, and the repair puts the files right.
   if (v.timeFont.empty() && v.timeBack.empty() && v.timeNFont.empty() && v.timeNBack.empty() &&
       v.soundPath.empty()) {
-    CallForRepair();
+    app::CallForRepair();
   } else {
     Text1.SetText(v.timeBack);
     Text2.SetText(v.timeFont);
@@ -309,7 +308,7 @@ void frmControlP::Command1_Click() {
     ApplySaved();
   } else {
     // Nothing of the configuration left to save into: the repair comes first.
-    CallForRepair();
+    app::CallForRepair();
   }
   Unload();
 }

@@ -3,11 +3,11 @@
 #include "settings/frmSound.h"
 
 #include "app/Forms.h"
+#include "app/Repair.h"
 #include "config/Catalogue.h"
 #include "config/Config.h"
 #include "countdown/frmTimer.h"
 #include "settings/Module1.h"
-#include "startup/frmOops.h"
 #include "ui/FlatButton.h"
 
 frmSound::frmSound() {
@@ -39,7 +39,7 @@ frmSound::frmSound() {
 
 void frmSound::Form_Load() { Fill(); }
 
-void frmSound::Fill() { SetPath(ReadRequired(config::kSoundTxt)); }
+void frmSound::Fill() { SetPath(app::ReadOrCallForRepair(config::kSoundTxt)); }
 
 void frmSound::SetPath(const std::string& value) {
   // An empty Sound.txt still leaves the alert something to play.

@@ -5,16 +5,9 @@
 
 #include <string>
 
+#include "app/CloseDowns.h"
 #include "app/Forms.h"
-#include "config/Config.h"
-#include "countdown/Balloon.h"
-#include "countdown/frmReference.h"
 #include "countdown/frmStart.h"
-#include "countdown/frmTimer.h"
-#include "settings/frmAbout.h"
-#include "settings/frmControlP.h"
-#include "settings/frmFAQ.h"
-#include "settings/frmSound.h"
 #include "startup/CheckAndCreate.h"
 #include "ui/WindowOps.h"
 
@@ -93,15 +86,8 @@ void frmOops::Timer1_Timer() {
   Timer1.SetEnabled(false);
   const toolkit::Alive alive = this->alive();
   // The windows that read or write the configuration, so that none of them works on a file
-  // while it is being recreated. Unloading one that is not loaded does nothing. The chooser, the
-  // menu with its marks, the splash and the list editors stay as they are.
-  forms.unload<frmTimer>();
-  forms.unload<Balloon>();
-  forms.unload<frmAbout>();
-  forms.unload<frmControlP>();
-  forms.unload<frmFAQ>();
-  forms.unload<frmReference>();
-  forms.unload<frmSound>();
+  // while it is being recreated. Unloading one that is not loaded does nothing.
+  app::RunCloseDown(app::kRepairCloseDown);
   if (alive) Command1();
 }
 
@@ -122,12 +108,3 @@ void frmOops::Command1() {
 }
 
 void frmOops::TopMost(int value) { ui::TopMost(*this, value); }
-
-void CallForRepair() { forms.get<frmOops>().Show(); }
-
-std::string ReadRequired(std::string_view name) {
-  const std::string path = config::Path(name);
-  if (config::FileExists(path)) return config::ReadLastField(path);
-  CallForRepair();
-  return {};
-}

@@ -1,10 +1,7 @@
 // frmOops: the repair window, which closes the running windows and recreates what is missing in
 // the configuration directory. Every reader that finds a file missing calls for it with
-// `CallForRepair()`; while it is open a call only brings it forward.
+// `app::CallForRepair()`; while it is open a call only brings it forward.
 #pragma once
-
-#include <string>
-#include <string_view>
 
 #include "toolkit/Controls.h"
 #include "toolkit/Form.h"
@@ -33,10 +30,3 @@ class frmOops : public toolkit::Form {
  protected:
   void Form_Load() override;
 };
-
-// Shows the repair window: `forms.get<frmOops>().Show()`.
-void CallForRepair();
-
-// A value file of the catalogue that must exist: its last field, or, when it is missing, an empty
-// text after a call for the repair.
-std::string ReadRequired(std::string_view name);

@@ -9,35 +9,17 @@
 #include "tray/NotifyIcon.h"
 #include "tray/frmMenu.h"
 
-std::string AlertSeconds;
 WNDPROC OldWindowProc = nullptr;
 
 namespace {
 
-// The icon's state belongs to one countdown window: the record size chosen for it, whether its
-// icon is up (added and not removed since), and the record the icon was last given, to put it
-// back as it was. The token tells whether the window that set them is still the live one; once
-// that window is gone the next one starts afresh.
-struct IconState {
-  toolkit::Alive window;
-  int32_t size = 0;
-  bool added = false;
-  tray::NotifyRecord record{};
-};
-IconState g_icon;
-
-IconState& StateOf(const frmTimer& timer) {
-  if (!g_icon.window) g_icon = IconState{timer.alive()};
-  return g_icon;
-}
-
 // The shell's notification area came back without our icon (it restarted): add it again with
 // the record it last had. WindowProc is installed already, since it is what hears of this.
 void AddAgain(const frmTimer& timer) {
-  IconState& icon = StateOf(timer);
+  const tray::IconState& icon = timer.trayIcon;
   if (!icon.added) return;
-  if (tray::NotifyShell(tray::kNimAdd, icon.record) != TRUE) return;
-  tray::NotifyShell(tray::kNimSetVersion, icon.record);
+  if (tray::NotifyShell(NIM_ADD, icon.record) != TRUE) return;
+  tray::NotifyShell(NIM_SETVERSION, icon.record);
 }
 
 LRESULT PassOn(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
@@ -49,19 +31,19 @@ LRESULT PassOn(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
 
 int32_t NotifyIconDataSize() {
   const frmTimer* timer = forms.loaded<frmTimer>();
-  return timer ? StateOf(*timer).size : 0;
+  return timer ? timer->trayIcon.size : 0;
 }
 
 void SetNotifyIconDataSize() {
-  const frmTimer* timer = forms.loaded<frmTimer>();
+  frmTimer* timer = forms.loaded<frmTimer>();
   if (!timer) return;
-  int32_t size = tray::kRecordSizeShell4;
+  int32_t size = NOTIFYICONDATAA_V1_SIZE;
   if (IsShellVersion(6)) {
-    size = tray::kRecordSizeShell6;
+    size = NOTIFYICONDATAA_V3_SIZE;
   } else if (IsShellVersion(5)) {
-    size = tray::kRecordSizeShell5;
+    size = NOTIFYICONDATAA_V2_SIZE;
   }
-  StateOf(*timer).size = size;
+  timer->trayIcon.size = size;
 }
 
 bool IsShellVersion(int minimum) {
@@ -75,26 +57,26 @@ void ShellTrayAdd() {
   frmStart& chooser = forms.get<frmStart>();
   const tray::NotifyRecord record = tray::AddRecord(
       NotifyIconDataSize(), timer.hwnd(), chooser.Icon(), chooser.Combo1.Text() + " Minute Timer");
-  IconState& icon = StateOf(timer);
-  if (tray::NotifyShell(tray::kNimAdd, record) != TRUE) {
+  tray::IconState& icon = timer.trayIcon;
+  if (tray::NotifyShell(NIM_ADD, record) != TRUE) {
     // While our icon is up the shell refuses a second add. A later start may count another
     // frame, so the icon takes this start's tip; its procedure is hooked already.
-    if (icon.added && tray::NotifyShell(tray::kNimModify, record) == TRUE) icon.record = record;
+    if (icon.added && tray::NotifyShell(NIM_MODIFY, record) == TRUE) icon.record = record;
     return;
   }
   icon.added = true;
   icon.record = record;
-  tray::NotifyShell(tray::kNimSetVersion, record);
+  tray::NotifyShell(NIM_SETVERSION, record);
   Hook(timer.hwnd());
 }
 
 void ShellTrayRemove() {
-  const frmTimer* timer = forms.loaded<frmTimer>();
+  frmTimer* timer = forms.loaded<frmTimer>();
   if (!timer) return;
   if (NotifyIconDataSize() == 0) SetNotifyIconDataSize();
   // No icon to remove is no harm: the shell's answer doesn't matter here.
-  tray::NotifyShell(tray::kNimDelete, tray::RemoveRecord(NotifyIconDataSize(), timer->hwnd()));
-  StateOf(*timer).added = false;
+  tray::NotifyShell(NIM_DELETE, tray::RemoveRecord(NotifyIconDataSize(), timer->hwnd()));
+  timer->trayIcon.added = false;
 }
 
 void Hook(HWND window) {

@@ -1,14 +1,10 @@
-// Module2: the notification-area icon, the countdown window's replacement window procedure and
-// the alert offset.
+// Module2: the notification-area icon and the countdown window's replacement window procedure.
 #pragma once
 
 #include <windows.h>
 
 #include <cstdint>
-#include <string>
 
-// The alert offset as text; the tick compares "00:" followed by it with the display.
-extern std::string AlertSeconds;
 // The window procedure that WindowProc replaced, to which it passes every other message.
 extern WNDPROC OldWindowProc;
 
@@ -21,7 +17,8 @@ void ShellTrayAdd();
 void ShellTrayRemove();
 
 // The record size every icon call of the current countdown window passes: 0 until its first add
-// or remove chooses it, then fixed for the life of that window. A fresh window starts at 0.
+// or remove chooses it, then fixed for the life of that window (frmTimer::trayIcon). A fresh
+// window starts at 0.
 int32_t NotifyIconDataSize();
 // Chooses the record size from the shell's version: 504 for 6 and later, 488 for 5, else 88.
 void SetNotifyIconDataSize();

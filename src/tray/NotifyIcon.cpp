@@ -2,25 +2,15 @@
 // major version from shell32's version resource.
 #include "tray/NotifyIcon.h"
 
-#include <shellapi.h>
-
 #include <algorithm>
-#include <bit>
 #include <cstring>
 #include <vector>
 
 namespace tray {
 namespace {
 
-static_assert(std::endian::native == std::endian::little,
-              "the record's integers are little-endian");
-
 NotifyCall g_notifyCall;
 ShellVersionQuery g_versionQuery;
-
-uint32_t Handle32(const void* handle) {
-  return static_cast<uint32_t>(reinterpret_cast<uintptr_t>(handle));
-}
 
 NotifyRecord Zeroed() {
   NotifyRecord r;
@@ -32,7 +22,8 @@ NotifyRecord Zeroed() {
 // for the part of the field the shell reads is cut one short of it, so its NUL always fits: the
 // shell never runs past the field looking for the end of the text.
 void PlaceTip(char (&field)[128], const std::string& tip, int32_t size) {
-  const size_t readable = static_cast<size_t>(std::clamp<int32_t>(size - 24, 1, 128));
+  const size_t readable = static_cast<size_t>(
+      std::clamp<int32_t>(size - int32_t{offsetof(NotifyRecord, szTip)}, 1, 128));
   const size_t n = std::min(tip.size(), readable - 1);
   std::memset(field, ' ', sizeof field);
   std::memcpy(field, tip.data(), n);
@@ -50,22 +41,27 @@ std::optional<int16_t> ReadShellMajorVersion() {
   UINT length = 0;
   if (VerQueryValueA(info.data(), "\\", &fixed, &length) != 1) return std::nullopt;
   // The major version is the high word of dwFileVersionMS, at byte 10 of the fixed information.
-  if (!fixed || length < 12) return std::nullopt;
-  int16_t major = 0;
-  std::memcpy(&major, static_cast<const unsigned char*>(fixed) + 10, sizeof major);
-  return major;
+  constexpr size_t kVersionMsEnd = offsetof(VS_FIXEDFILEINFO, dwFileVersionMS) + sizeof(DWORD);
+  static_assert(kVersionMsEnd == 12);
+  if (!fixed || length < kVersionMsEnd) return std::nullopt;
+  DWORD versionMs = 0;
+  std::memcpy(
+      &versionMs,
+      static_cast<const unsigned char*>(fixed) + offsetof(VS_FIXEDFILEINFO, dwFileVersionMS),
+      sizeof versionMs);
+  return static_cast<int16_t>(HIWORD(versionMs));
 }
 
 }  // namespace
 
 NotifyRecord AddRecord(int32_t size, HWND window, HICON icon, const std::string& tip) {
   NotifyRecord r = Zeroed();
-  r.cbSize = static_cast<uint32_t>(size);
-  r.hWnd = Handle32(window);
+  r.cbSize = static_cast<DWORD>(size);
+  r.hWnd = window;
   r.uID = kIconId;
   r.uFlags = kAddFlags;
   r.uCallbackMessage = kIconMessage;
-  r.hIcon = Handle32(icon);
+  r.hIcon = icon;
   PlaceTip(r.szTip, tip, size);
   r.dwState = kAddState;
   r.uVersion = kIconVersion;
@@ -74,17 +70,16 @@ NotifyRecord AddRecord(int32_t size, HWND window, HICON icon, const std::string&
 
 NotifyRecord RemoveRecord(int32_t size, HWND window) {
   NotifyRecord r = Zeroed();
-  r.cbSize = static_cast<uint32_t>(size);
-  r.hWnd = Handle32(window);
+  r.cbSize = static_cast<DWORD>(size);
+  r.hWnd = window;
   r.uID = kIconId;
   return r;
 }
 
 BOOL NotifyShell(DWORD message, const NotifyRecord& record) {
   if (g_notifyCall) return g_notifyCall(message, &record);
-  // Our record has the shell's 8-bit layout; cbSize tells it how much of it to read.
-  return Shell_NotifyIconA(message,
-                           reinterpret_cast<NOTIFYICONDATAA*>(const_cast<NotifyRecord*>(&record)));
+  // cbSize tells the shell how much of the record to read.
+  return Shell_NotifyIconA(message, const_cast<NotifyRecord*>(&record));
 }
 
 UINT TaskbarCreatedMessage() {

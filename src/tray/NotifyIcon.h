@@ -1,8 +1,10 @@
-// NotifyIcon: the record of the countdown window's notification-area icon, laid out byte for byte
-// as the shell reads it, and our two edges to the shell: the notify call and shell32's version.
+// NotifyIcon: the record of the countdown window's notification-area icon, the platform's own
+// with the layout the shell reads checked here, and our two edges to the shell: the notify call
+// and shell32's version.
 #pragma once
 
 #include <windows.h>
+#include <shellapi.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -12,11 +14,8 @@
 
 namespace tray {
 
-// The shell's commands for the icon.
-constexpr DWORD kNimAdd = 0;
-constexpr DWORD kNimModify = 1;
-constexpr DWORD kNimDelete = 2;
-constexpr DWORD kNimSetVersion = 4;
+// The shell's commands for the icon, as the shell numbers them.
+static_assert(NIM_ADD == 0 && NIM_MODIFY == 1 && NIM_DELETE == 2 && NIM_SETVERSION == 4);
 
 // The message the shell broadcasts to every top-level window when its notification area starts
 // afresh, without the icons it held; 0 if it could not be registered.
@@ -24,47 +23,34 @@ UINT TaskbarCreatedMessage();
 
 // The icon's identity and its report to the countdown window.
 constexpr uint32_t kIconId = 999;
-constexpr UINT kIconMessage = WM_USER + 1;  // 1025
-// NIF_MESSAGE + NIF_ICON + NIF_TIP.
-constexpr uint32_t kAddFlags = 1 | 2 | 4;
-// NIS_SHAREDICON: set in the record, though the flags never ask the shell to look at it.
-constexpr uint32_t kAddState = 2;
+constexpr UINT kIconMessage = WM_USER + 1;
+static_assert(kIconMessage == 1025);
+constexpr uint32_t kAddFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
+static_assert(kAddFlags == 7);
+// Set in the record, though the flags never ask the shell to look at it.
+constexpr uint32_t kAddState = NIS_SHAREDICON;
+static_assert(kAddState == 2);
 // The callback style we ask for: lParam carries the mouse message itself.
-constexpr uint32_t kIconVersion = 3;
+constexpr uint32_t kIconVersion = NOTIFYICON_VERSION;
+static_assert(kIconVersion == 3);
 
-// How much of the record the shell is told to read: all of it for shell 6 and later, all but
-// the item guid for shell 5, and for older shells only up to the first 64 bytes of the tip.
-constexpr int32_t kRecordSizeShell6 = 504;
-constexpr int32_t kRecordSizeShell5 = 488;
-constexpr int32_t kRecordSizeShell4 = 88;
-
-// The notification record in its 8-bit-character form, as a 32-bit program hands it over:
-// handles are 32 bits wide and integers little-endian. We keep our own layout rather than the
-// platform header's, whose size follows the header version and not the shell we talk to.
-struct NotifyRecord {
-  uint32_t cbSize;
-  uint32_t hWnd;
-  uint32_t uID;
-  uint32_t uFlags;
-  uint32_t uCallbackMessage;
-  uint32_t hIcon;
-  char szTip[128];
-  uint32_t dwState;
-  uint32_t dwStateMask;
-  char szInfo[256];
-  uint32_t uVersion;  // shares its place with the balloon's uTimeout
-  char szInfoTitle[64];
-  uint32_t dwInfoFlags;
-  uint8_t guidItem[16];
-};
-static_assert(sizeof(NotifyRecord) == 504);
+// The notification record: the platform's own, in its 8-bit-character form, as a 32-bit program
+// hands it over. Its size follows the header version, not the shell we talk to, so the size we
+// pass in cbSize says how much of it the shell reads: all of it up to the balloon icon for shell 6
+// and later, all but the item guid for shell 5, and for older shells only up to the first 64 bytes
+// of the tip.
+using NotifyRecord = NOTIFYICONDATAA;
+static_assert(NOTIFYICONDATAA_V3_SIZE == 504);
+static_assert(NOTIFYICONDATAA_V2_SIZE == 488);
+static_assert(NOTIFYICONDATAA_V1_SIZE == 88);
+static_assert(sizeof(NotifyRecord) >= NOTIFYICONDATAA_V3_SIZE);
 static_assert(offsetof(NotifyRecord, cbSize) == 0);
 static_assert(offsetof(NotifyRecord, hWnd) == 4);
 static_assert(offsetof(NotifyRecord, uID) == 8);
 static_assert(offsetof(NotifyRecord, uFlags) == 12);
 static_assert(offsetof(NotifyRecord, uCallbackMessage) == 16);
 static_assert(offsetof(NotifyRecord, hIcon) == 20);
-static_assert(offsetof(NotifyRecord, szTip) == 24);
+static_assert(offsetof(NotifyRecord, szTip) == 24 && sizeof(NotifyRecord::szTip) == 128);
 static_assert(offsetof(NotifyRecord, dwState) == 152);
 static_assert(offsetof(NotifyRecord, dwStateMask) == 156);
 static_assert(offsetof(NotifyRecord, szInfo) == 160);
@@ -72,6 +58,15 @@ static_assert(offsetof(NotifyRecord, uVersion) == 416);
 static_assert(offsetof(NotifyRecord, szInfoTitle) == 420);
 static_assert(offsetof(NotifyRecord, dwInfoFlags) == 484);
 static_assert(offsetof(NotifyRecord, guidItem) == 488);
+
+// What one countdown window's icon keeps between calls: the record size chosen for it (0 until
+// its first add or remove chooses), whether its icon is up (added and not removed since), and the
+// record the icon was last given, to put it back as it was.
+struct IconState {
+  int32_t size = 0;
+  bool added = false;
+  NotifyRecord record{};
+};
 
 // The record of an add (and of the set-version call after it): identity, message, icon and tip.
 // The tip is cut so that it always ends in a NUL inside the part of the field that the shell

@@ -3,6 +3,7 @@
 
 #include <shellapi.h>
 
+#include "app/CloseDowns.h"
 #include "app/Forms.h"
 #include "countdown/Balloon.h"
 #include "countdown/Sound.h"
@@ -15,9 +16,6 @@
 #include "settings/frmMinE.h"
 #include "settings/frmSecE.h"
 #include "settings/frmSound.h"
-#include "startup/frmLoad.h"
-#include "startup/frmOops.h"
-#include "startup/frmSplash.h"
 #include "toolkit/Controls.h"
 #include "toolkit/Events.h"
 #include "ui/WindowOps.h"
@@ -188,24 +186,9 @@ void frmMenu::mnuWebsite_Click() {
   ShellExecuteA(hwnd(), "open", std::string(kWebsiteAddress).c_str(), nullptr, "", SW_SHOWNORMAL);
 }
 
-void frmMenu::mnuExit_Click() {
-  // This window goes at the chooser's unload, half-way through; the object itself lives on
-  // until the message loop is back at its top, so the list runs to its end.
-  forms.unload<frmMinE>();
-  forms.unload<frmSecE>();
-  forms.unload<frmOops>();
-  forms.unload<frmReference>();
-  forms.unload<frmControlP>();
-  forms.unload<frmSound>();
-  forms.unload<frmAbout>();
-  forms.unload<frmFAQ>();
-  forms.unload<frmTimer>();
-  forms.unload<frmStart>();
-  forms.unload<Balloon>();
-  forms.unload<frmMenu>();
-  forms.unload<frmSplash>();
-  forms.unload<frmLoad>();
-}
+// Every window of the program (app::kMenuExit), this one half-way through at the chooser's unload:
+// nothing here touches it after the table has run.
+void frmMenu::mnuExit_Click() { app::RunCloseDown(app::kMenuExit); }
 
 void ShowFunctionsMenu(toolkit::Form& owner) {
   frmMenu& menu = forms.menu();

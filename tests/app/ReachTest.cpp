@@ -27,7 +27,6 @@
 #include "support/Screen.h"
 #include "support/TestSupport.h"
 #include "toolkit/Handles.h"
-#include "tray/Module2.h"
 #include "tray/NotifyIcon.h"
 #include "tray/frmMenu.h"
 

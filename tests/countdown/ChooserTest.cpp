@@ -33,7 +33,6 @@
 #include "support/WindowWatch.h"
 #include "toolkit/Menu.h"
 #include "toolkit/Twips.h"
-#include "tray/Module2.h"
 #include "tray/frmMenu.h"
 
 namespace {

@@ -13,7 +13,6 @@
 #include "countdown/frmTimer.h"
 #include "startup/frmOops.h"
 #include "support/TestSupport.h"
-#include "tray/Module2.h"
 #include "tray/NotifyIcon.h"
 #include "tray/frmMenu.h"
 

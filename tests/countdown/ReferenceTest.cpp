@@ -11,7 +11,6 @@
 #include "countdown/frmTimer.h"
 #include "support/TestSupport.h"
 #include "toolkit/Twips.h"
-#include "tray/Module2.h"
 
 namespace {
 

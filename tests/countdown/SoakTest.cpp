@@ -13,7 +13,6 @@
 #include "countdown/frmStart.h"
 #include "countdown/frmTimer.h"
 #include "support/TestSupport.h"
-#include "tray/Module2.h"
 
 namespace {
 

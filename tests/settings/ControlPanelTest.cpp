@@ -26,7 +26,6 @@
 #include "startup/frmSplash.h"
 #include "support/TestSupport.h"
 #include "toolkit/Twips.h"
-#include "tray/Module2.h"
 #include "tray/frmMenu.h"
 
 namespace {

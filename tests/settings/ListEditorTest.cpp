@@ -16,7 +16,6 @@
 #include "support/FormPicks.h"
 #include "support/TestSupport.h"
 #include "toolkit/Twips.h"
-#include "tray/Module2.h"
 #include "tray/NotifyIcon.h"
 #include "tray/frmMenu.h"
 

@@ -11,7 +11,6 @@
 #include "startup/frmLoad.h"
 #include "startup/frmOops.h"
 #include "support/TestSupport.h"
-#include "tray/Module2.h"
 #include "tray/NotifyIcon.h"
 #include "tray/frmMenu.h"
 
