@@ -6,13 +6,15 @@
 #include <windowsx.h>
 
 #include "toolkit/Form.h"
+#include "toolkit/Trampoline.h"
 #include "toolkit/Twips.h"
 
 namespace toolkit {
 namespace {
 
-constexpr char kControlProp[] = "KeldmarkControl";
 constexpr char kPictureClass[] = "KeldmarkPicture";
+// A control carries one subclass of ours, with the control as its reference data.
+constexpr UINT_PTR kSubclassId = 1;
 
 int ShiftState() {
   int s = 0;
@@ -52,14 +54,14 @@ void Control::Create() {
   if (visible_) style |= WS_VISIBLE;
   if (!enabled_) style |= WS_DISABLED;
   int h = ToPixelsY(height_);
-  hwnd_ =
-      CreateWindowExA(ExStyle(), ClassName(), text_.c_str(), style, ToPixelsX(left_),
-                      ToPixelsY(top_), ToPixelsX(width_), h, parent_->hwnd(),
-                      reinterpret_cast<HMENU>(NextControlId()), GetModuleHandleA(nullptr), nullptr);
+  // The control goes along as the creation data: a window class of our own (the picture box,
+  // the progress bar) binds it at WM_NCCREATE; the system's classes do not look at it.
+  hwnd_ = CreateWindowExA(ExStyle(), ClassName(), text_.c_str(), style, ToPixelsX(left_),
+                          ToPixelsY(top_), ToPixelsX(width_), h, parent_->hwnd(),
+                          reinterpret_cast<HMENU>(NextControlId()), GetModuleHandleA(nullptr),
+                          static_cast<Control*>(this));
   if (!hwnd_) return;
-  SetPropA(hwnd_, kControlProp, reinterpret_cast<HANDLE>(this));
-  oldProc_ = reinterpret_cast<WNDPROC>(
-      SetWindowLongPtrA(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Control::SubclassProc)));
+  SetWindowSubclass(hwnd_, &Control::SubclassProc, kSubclassId, reinterpret_cast<DWORD_PTR>(this));
   hfont_ = font_ ? MakeFont(*font_) : UniqueFont();
   SendMessageA(hwnd_, WM_SETFONT,
                reinterpret_cast<WPARAM>(hfont_ ? hfont_.get() : parent_->FontHandle()), FALSE);
@@ -71,8 +73,7 @@ void Control::Destroy() {
   if (!hwnd_) return;
   HWND h = hwnd_;
   hwnd_ = nullptr;
-  RemovePropA(h, kControlProp);
-  SetWindowLongPtrA(h, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(oldProc_));
+  RemoveWindowSubclass(h, &Control::SubclassProc, kSubclassId);
   DestroyWindow(h);
   brush_.reset();
   brushColor_ = CLR_INVALID;
@@ -194,65 +195,80 @@ std::string Control::WindowText() const {
   return s;
 }
 
-LRESULT CALLBACK Control::SubclassProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
-  auto* self = reinterpret_cast<Control*>(GetPropA(h, kControlProp));
-  if (!self) return DefWindowProcA(h, msg, wp, lp);
-  WNDPROC old = self->oldProc_;
-  int x = ToTwipsX(GET_X_LPARAM(lp));
-  int y = ToTwipsY(GET_Y_LPARAM(lp));
-  switch (msg) {
-    case WM_LBUTTONDOWN:
-    case WM_RBUTTONDOWN:
-    case WM_MBUTTONDOWN: {
-      int button = msg == WM_LBUTTONDOWN   ? kLeftButton
-                   : msg == WM_RBUTTONDOWN ? kRightButton
-                                           : kMiddleButton;
-      if (button == kLeftButton) self->pressed_ = true;
-      if (self->MouseDown) {
-        // The handler may start a window drag or pop a menu up, or unload the form.
-        MouseHandler handler = self->MouseDown;
-        LRESULT r = CallWindowProcA(old, h, msg, wp, lp);
-        if (GetPropA(h, kControlProp) == self) handler(button, ShiftState(), x, y);
-        return r;
-      }
-      break;
-    }
-    case WM_LBUTTONUP:
-    case WM_RBUTTONUP:
-    case WM_MBUTTONUP: {
-      int button = msg == WM_LBUTTONUP   ? kLeftButton
-                   : msg == WM_RBUTTONUP ? kRightButton
-                                         : kMiddleButton;
-      LRESULT r = CallWindowProcA(old, h, msg, wp, lp);
-      if (GetPropA(h, kControlProp) != self) return r;
-      if (self->MouseUp) self->MouseUp(button, ShiftState(), x, y);
-      // Labels and pictures click on the release of the left button over them.
-      bool clicks = lstrcmpiA(self->ClassName(), "STATIC") == 0 ||
-                    lstrcmpiA(self->ClassName(), kPictureClass) == 0;
-      if (button == kLeftButton && self->pressed_ && clicks && GetPropA(h, kControlProp) == self) {
-        self->pressed_ = false;
-        if (self->Click) {
-          Handler click = self->Click;
-          click();
-        }
-      }
-      return r;
-    }
-    case WM_MOUSEMOVE:
-      if (self->MouseMove) {
-        MouseHandler handler = self->MouseMove;
-        LRESULT r = CallWindowProcA(old, h, msg, wp, lp);
-        if (GetPropA(h, kControlProp) == self) handler(HeldButtons(wp), ShiftState(), x, y);
-        return r;
-      }
-      break;
-    case WM_CAPTURECHANGED:
-      self->pressed_ = false;
-      break;
-    default:
-      break;
+bool Control::StillOn(HWND h, const Control* self) {
+  DWORD_PTR ref = 0;
+  return GetWindowSubclass(h, &Control::SubclassProc, kSubclassId, &ref) &&
+         ref == reinterpret_cast<DWORD_PTR>(self);
+}
+
+LRESULT CALLBACK Control::SubclassProc(HWND h, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR,
+                                       DWORD_PTR ref) {
+  if (msg == WM_NCDESTROY) {
+    // Destroyed by someone other than Destroy: the subclass goes with the window.
+    RemoveWindowSubclass(h, &Control::SubclassProc, kSubclassId);
+    return DefSubclassProc(h, msg, wp, lp);
   }
-  return CallWindowProcA(old, h, msg, wp, lp);
+  auto* self = reinterpret_cast<Control*>(ref);
+  // Every handler here runs after the message's default handling, so one that throws leaves its
+  // message answered with 0.
+  auto route = [&]() -> LRESULT {
+    int x = ToTwipsX(GET_X_LPARAM(lp));
+    int y = ToTwipsY(GET_Y_LPARAM(lp));
+    switch (msg) {
+      case WM_LBUTTONDOWN:
+      case WM_RBUTTONDOWN:
+      case WM_MBUTTONDOWN: {
+        int button = msg == WM_LBUTTONDOWN   ? kLeftButton
+                     : msg == WM_RBUTTONDOWN ? kRightButton
+                                             : kMiddleButton;
+        if (button == kLeftButton) self->pressed_ = true;
+        if (self->MouseDown) {
+          // The handler may start a window drag or pop a menu up, or unload the form.
+          MouseHandler handler = self->MouseDown;
+          LRESULT r = DefSubclassProc(h, msg, wp, lp);
+          if (StillOn(h, self)) handler(button, ShiftState(), x, y);
+          return r;
+        }
+        break;
+      }
+      case WM_LBUTTONUP:
+      case WM_RBUTTONUP:
+      case WM_MBUTTONUP: {
+        int button = msg == WM_LBUTTONUP   ? kLeftButton
+                     : msg == WM_RBUTTONUP ? kRightButton
+                                           : kMiddleButton;
+        LRESULT r = DefSubclassProc(h, msg, wp, lp);
+        if (!StillOn(h, self)) return r;
+        if (self->MouseUp) self->MouseUp(button, ShiftState(), x, y);
+        // Labels and pictures click on the release of the left button over them.
+        bool clicks = lstrcmpiA(self->ClassName(), "STATIC") == 0 ||
+                      lstrcmpiA(self->ClassName(), kPictureClass) == 0;
+        if (button == kLeftButton && self->pressed_ && clicks && StillOn(h, self)) {
+          self->pressed_ = false;
+          if (self->Click) {
+            Handler click = self->Click;
+            click();
+          }
+        }
+        return r;
+      }
+      case WM_MOUSEMOVE:
+        if (self->MouseMove) {
+          MouseHandler handler = self->MouseMove;
+          LRESULT r = DefSubclassProc(h, msg, wp, lp);
+          if (StillOn(h, self)) handler(HeldButtons(wp), ShiftState(), x, y);
+          return r;
+        }
+        break;
+      case WM_CAPTURECHANGED:
+        self->pressed_ = false;
+        break;
+      default:
+        break;
+    }
+    return DefSubclassProc(h, msg, wp, lp);
+  };
+  return Guarded(route, [] { return LRESULT{0}; });
 }
 
 // ---- Label ----
@@ -463,31 +479,34 @@ void CheckBox::Command(WORD code) {
 // ---- PictureBox ----
 
 LRESULT CALLBACK PictureProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
-  if (msg == WM_PAINT) {
-    PAINTSTRUCT ps;
-    HDC dc = BeginPaint(h, &ps);
-    auto* self = reinterpret_cast<PictureBox*>(GetPropA(h, kControlProp));
-    RECT r;
-    GetClientRect(h, &r);
-    if (self) {
-      FillRect(dc, &r, self->BackBrush());
-    } else {
-      FillRect(dc, &r, static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH)));
+  auto* self = static_cast<PictureBox*>(BoundObject<Control>(h, msg, lp));
+  auto paint = [&]() -> LRESULT {
+    if (msg == WM_PAINT) {
+      PAINTSTRUCT ps;
+      HDC dc = BeginPaint(h, &ps);
+      RECT r;
+      GetClientRect(h, &r);
+      if (self) {
+        FillRect(dc, &r, self->BackBrush());
+      } else {
+        FillRect(dc, &r, static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH)));
+      }
+      if (self && self->picture_) {
+        HDC mem = CreateCompatibleDC(dc);
+        HGDIOBJ old = SelectObject(mem, self->picture_);
+        BITMAP bm;
+        GetObjectA(self->picture_, sizeof bm, &bm);
+        BitBlt(dc, 0, 0, bm.bmWidth, bm.bmHeight, mem, 0, 0, SRCCOPY);
+        SelectObject(mem, old);
+        DeleteDC(mem);
+      }
+      EndPaint(h, &ps);
+      return 0;
     }
-    if (self && self->picture_) {
-      HDC mem = CreateCompatibleDC(dc);
-      HGDIOBJ old = SelectObject(mem, self->picture_);
-      BITMAP bm;
-      GetObjectA(self->picture_, sizeof bm, &bm);
-      BitBlt(dc, 0, 0, bm.bmWidth, bm.bmHeight, mem, 0, 0, SRCCOPY);
-      SelectObject(mem, old);
-      DeleteDC(mem);
-    }
-    EndPaint(h, &ps);
-    return 0;
-  }
-  if (msg == WM_ERASEBKGND) return 1;
-  return DefWindowProcA(h, msg, wp, lp);
+    if (msg == WM_ERASEBKGND) return 1;
+    return DefWindowProcA(h, msg, wp, lp);
+  };
+  return Guarded(paint, [&] { return DefWindowProcA(h, msg, wp, lp); });
 }
 
 const char* PictureBox::ClassName() const {
@@ -496,7 +515,7 @@ const char* PictureBox::ClassName() const {
     wc.cbSize = sizeof wc;
     wc.lpfnWndProc = PictureProc;
     wc.hInstance = GetModuleHandleA(nullptr);
-    wc.hCursor = LoadCursorA(nullptr, MAKEINTRESOURCEA(32512));
+    wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
     wc.lpszClassName = kPictureClass;
     return RegisterClassExA(&wc) != 0;
   }();
@@ -553,10 +572,14 @@ void Timer::Stop() {
 void Timer::Fire() {
   if (inTick_ || !running_ || !Tick) return;
   inTick_ = true;
+  // Over however the tick ends: one that throws must not stop its timer for good. (An unloaded
+  // form's object lives on until the message loop is back at its top level.)
+  struct Over {
+    bool& inTick;
+    ~Over() { inTick = false; }
+  } over{inTick_};
   Handler tick = Tick;
   tick();
-  // An unloaded form's object lives on until the message loop is back at its top level.
-  inTick_ = false;
 }
 
 }  // namespace toolkit

@@ -93,12 +93,14 @@ class Control {
   std::string WindowText() const;
 
  private:
-  static LRESULT CALLBACK SubclassProc(HWND h, UINT msg, WPARAM wp, LPARAM lp);
+  static LRESULT CALLBACK SubclassProc(HWND h, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR id,
+                                       DWORD_PTR self);
+  // True while h is still subclassed for self: a handler may have unloaded the form meanwhile.
+  static bool StillOn(HWND h, const Control* self);
   void AddTool();
 
   Form* parent_;
   HWND hwnd_ = nullptr;
-  WNDPROC oldProc_ = nullptr;
   int left_ = 0, top_ = 0, width_ = 1200, height_ = 375;
   bool visible_ = true;
   bool enabled_ = true;

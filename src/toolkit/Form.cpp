@@ -5,22 +5,25 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "toolkit/Controls.h"
 #include "toolkit/Menu.h"
+#include "toolkit/Trampoline.h"
 #include "toolkit/Twips.h"
 
 namespace toolkit {
 namespace {
 
 constexpr char kFormClass[] = "KeldmarkForm";
+constexpr WORD kProgramIconId = 1;  // the program's own icon, IDI_KELDMARK in its resources
 
 HICON ProgramIcon() {
-  static HICON icon = LoadIconA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(1));
-  return icon ? icon : LoadIconA(nullptr, MAKEINTRESOURCEA(32512));  // IDI_APPLICATION
+  static HICON icon = LoadIconA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(kProgramIconId));
+  return icon ? icon : LoadIconA(nullptr, IDI_APPLICATION);
 }
 
-void RegisterClasses() {
+void RegisterClasses(WNDPROC formProc) {
   static bool done = false;
   if (done) return;
   done = true;
@@ -31,13 +34,13 @@ void RegisterClasses() {
   WNDCLASSEXA wc = {};
   wc.cbSize = sizeof(wc);
   wc.style = CS_DBLCLKS;
-  wc.lpfnWndProc = DefWindowProcA;
+  wc.lpfnWndProc = formProc;
   wc.hInstance = GetModuleHandleA(nullptr);
-  wc.hCursor = LoadCursorA(nullptr, MAKEINTRESOURCEA(32512));  // IDC_ARROW
+  wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
   wc.hIcon = ProgramIcon();
   wc.hIconSm = ProgramIcon();
   wc.lpszClassName = kFormClass;
-  RegisterClassExA(&wc);  // the real window procedure is set per window at creation
+  RegisterClassExA(&wc);
 }
 
 }  // namespace
@@ -52,17 +55,16 @@ Form::Form() = default;
 Form::~Form() {
   // The tooltip has no owner that would take it along.
   if (tooltip_) DestroyWindow(tooltip_);
-  if (hwnd_) {
-    SetWindowLongPtrA(hwnd_, GWLP_USERDATA, 0);
-    DestroyWindow(hwnd_);
-  }
+  // Let go of the window first: what it is sent while it goes is not for a half-destroyed form.
+  if (HWND h = std::exchange(hwnd_, nullptr)) DestroyWindow(h);
 }
 
 Form* Form::FromHwnd(HWND hwnd) {
   if (!hwnd) return nullptr;
   char cls[32] = {};
   if (!GetClassNameA(hwnd, cls, sizeof cls) || lstrcmpA(cls, kFormClass) != 0) return nullptr;
-  return reinterpret_cast<Form*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
+  auto* form = reinterpret_cast<Form*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
+  return form && form->hwnd_ == hwnd ? form : nullptr;
 }
 
 void Form::PlaceAtLoad(int& x, int& y, int& w, int& h, DWORD style, DWORD exStyle) {
@@ -91,7 +93,7 @@ void Form::Load() {
   // An unloaded instance is never loaded again: the registry makes a fresh one. So a window
   // that closed itself in its own load stays closed when the Show that loaded it goes on.
   if (loaded_ || unloading_ || dead_) return;
-  RegisterClasses();
+  RegisterClasses(&Form::WndProc);
   DWORD style = WS_CLIPCHILDREN;
   DWORD exStyle = 0;
   switch (borderStyle_) {
@@ -125,9 +127,13 @@ void Form::Load() {
   int x, y, w, h;
   PlaceAtLoad(x, y, w, h, style, exStyle);
   backBrush_.reset(CreateSolidBrush(backColor_));
-  hwnd_ = CreateWindowExA(exStyle, kFormClass, caption_.c_str(), style, x, y, w, h, nullptr,
-                          nullptr, GetModuleHandleA(nullptr), nullptr);
-  if (!hwnd_) return;
+  // WM_NCCREATE binds the window to this object and sets hwnd_ (WndProc), so the form hears its
+  // own creation, before any control exists.
+  if (!CreateWindowExA(exStyle, kFormClass, caption_.c_str(), style, x, y, w, h, nullptr, nullptr,
+                       GetModuleHandleA(nullptr), this) ||
+      !hwnd_) {
+    return;
+  }
   if (startUpPosition_ != StartUpPosition::Manual) {
     // The window system may have widened a small window (a caption's minimum width): centre
     // what was actually made.
@@ -139,8 +145,6 @@ void Form::Load() {
                    SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
   }
-  SetWindowLongPtrA(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-  SetWindowLongPtrA(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Form::WndProc));
   SendMessageA(hwnd_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(Icon()));
   SendMessageA(hwnd_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(Icon()));
 
@@ -168,10 +172,8 @@ void Form::Unload() {
       left_ = ToTwipsX(r.left);
       top_ = ToTwipsY(r.top);
     }
-    HWND h = hwnd_;
-    hwnd_ = nullptr;
-    SetWindowLongPtrA(h, GWLP_USERDATA, 0);
-    DestroyWindow(h);
+    // Let go of the window first: its last messages get the default handling only.
+    DestroyWindow(std::exchange(hwnd_, nullptr));
   }
   loaded_ = false;
   dead_ = true;
@@ -280,14 +282,24 @@ Timer* Form::TimerFromId(UINT_PTR id) const {
 bool Form::HandleMessage(UINT, WPARAM, LPARAM, LRESULT&) { return false; }
 
 LRESULT CALLBACK Form::WndProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-  Form* self = reinterpret_cast<Form*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
+  Form* self = BoundObject<Form>(hwnd, msg, lp);
+  if (self && msg == WM_NCCREATE) self->hwnd_ = hwnd;
+  // A form that let go of its window (Unload, the destructor) hears no more of it.
   if (!self || self->hwnd_ != hwnd) return DefWindowProcA(hwnd, msg, wp, lp);
-  return self->Dispatch(msg, wp, lp);
+  // The events that the form's own handling runs (a click, a tick, the close box, a menu pick)
+  // have had their message answered with 0 when they throw.
+  const LRESULT r = Guarded([&] { return self->Dispatch(msg, wp, lp); }, [] { return LRESULT{0}; });
+  // Destroyed other than by Unload: the handle is gone all the same.
+  if (msg == WM_NCDESTROY) self->hwnd_ = nullptr;
+  return r;
 }
 
 LRESULT Form::Dispatch(UINT msg, WPARAM wp, LPARAM lp) {
   LRESULT result = 0;
-  if (HandleMessage(msg, wp, lp, result)) return result;
+  // A form's own handling that throws leaves the message to the handling every form has.
+  if (Guarded([&] { return HandleMessage(msg, wp, lp, result); }, [] { return false; })) {
+    return result;
+  }
   switch (msg) {
     case WM_ERASEBKGND: {
       RECT r;

@@ -107,7 +107,9 @@ class Form {
   virtual void Form_Unload() {}
   // The close box: unloads the window unless a form does otherwise.
   virtual void Form_Close() { Unload(); }
-  // A form that wants a message before the default handling returns true and sets result.
+  // A form that wants a message before the default handling returns true and sets result. It
+  // hears its window from WM_NCCREATE on, while Load is still making it; one that throws leaves
+  // the message to the default handling.
   virtual bool HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result);
 
  private:

@@ -4,23 +4,12 @@
 
 #include <algorithm>
 
+#include "toolkit/Trampoline.h"
+
 namespace toolkit {
 namespace {
 
 constexpr char kProgressBarClass[] = "KeldmarkProgressBar";
-// The window's extra bytes: the font that WM_SETFONT gave (it comes before the control knows
-// its window), then the control itself.
-constexpr int kFontSlot = 0;
-constexpr int kSelfSlot = sizeof(LONG_PTR);
-
-ProgressBar* SelfOf(HWND h) {
-  return reinterpret_cast<ProgressBar*>(GetWindowLongPtrA(h, kSelfSlot));
-}
-
-HFONT FontOf(HWND h) {
-  HFONT f = h ? reinterpret_cast<HFONT>(GetWindowLongPtrA(h, kFontSlot)) : nullptr;
-  return f ? f : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
-}
 
 void FillSolid(HDC dc, const RECT& r, COLORREF color) {
   if (r.right <= r.left || r.bottom <= r.top) return;
@@ -50,47 +39,53 @@ void StretchPicture(HDC dc, HBITMAP picture, const RECT& whole, const RECT& part
 }  // namespace
 
 LRESULT CALLBACK ProgressBarProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
-  switch (msg) {
-    case WM_SETFONT:
-      SetWindowLongPtrA(h, kFontSlot, static_cast<LONG_PTR>(wp));
-      if (LOWORD(lp)) InvalidateRect(h, nullptr, FALSE);
-      return 0;
-    case WM_GETFONT:
-      return GetWindowLongPtrA(h, kFontSlot);
-    case WM_ERASEBKGND:
-      return 1;  // the paint covers every pixel
-    case WM_PAINT: {
-      PAINTSTRUCT ps;
-      HDC dc = BeginPaint(h, &ps);
-      RECT r;
-      GetClientRect(h, &r);
-      if (ProgressBar* self = SelfOf(h); self && dc && r.right > 0 && r.bottom > 0) {
-        HDC mem = CreateCompatibleDC(dc);
-        UniqueBitmap buffer(CreateCompatibleBitmap(dc, r.right, r.bottom));
-        if (mem && buffer) {
-          HGDIOBJ old = SelectObject(mem, buffer.get());
-          self->Paint(mem, r);
-          BitBlt(dc, 0, 0, r.right, r.bottom, mem, 0, 0, SRCCOPY);
-          SelectObject(mem, old);
-        } else {
-          self->Paint(dc, r);
-        }
-        if (mem) DeleteDC(mem);
-      }
-      EndPaint(h, &ps);
-      return 0;
-    }
-    case WM_PRINTCLIENT:
-      if (ProgressBar* self = SelfOf(h)) {
+  auto* self = static_cast<ProgressBar*>(BoundObject<Control>(h, msg, lp));
+  // The font was the window's: it goes with it.
+  if (self && msg == WM_NCDESTROY) self->windowFont_ = nullptr;
+  auto handle = [&]() -> LRESULT {
+    switch (msg) {
+      case WM_SETFONT:
+        if (self) self->windowFont_ = reinterpret_cast<HFONT>(wp);
+        if (LOWORD(lp)) InvalidateRect(h, nullptr, FALSE);
+        return 0;
+      case WM_GETFONT:
+        return self ? reinterpret_cast<LRESULT>(self->windowFont_) : 0;
+      case WM_ERASEBKGND:
+        return 1;  // the paint covers every pixel
+      case WM_PAINT: {
+        PAINTSTRUCT ps;
+        HDC dc = BeginPaint(h, &ps);
         RECT r;
         GetClientRect(h, &r);
-        self->Paint(reinterpret_cast<HDC>(wp), r);
+        if (self && dc && r.right > 0 && r.bottom > 0) {
+          HDC mem = CreateCompatibleDC(dc);
+          UniqueBitmap buffer(CreateCompatibleBitmap(dc, r.right, r.bottom));
+          if (mem && buffer) {
+            HGDIOBJ old = SelectObject(mem, buffer.get());
+            self->Paint(mem, r);
+            BitBlt(dc, 0, 0, r.right, r.bottom, mem, 0, 0, SRCCOPY);
+            SelectObject(mem, old);
+          } else {
+            self->Paint(dc, r);
+          }
+          if (mem) DeleteDC(mem);
+        }
+        EndPaint(h, &ps);
+        return 0;
       }
-      return 0;
-    default:
-      break;
-  }
-  return DefWindowProcA(h, msg, wp, lp);
+      case WM_PRINTCLIENT:
+        if (self) {
+          RECT r;
+          GetClientRect(h, &r);
+          self->Paint(reinterpret_cast<HDC>(wp), r);
+        }
+        return 0;
+      default:
+        break;
+    }
+    return DefWindowProcA(h, msg, wp, lp);
+  };
+  return Guarded(handle, [&] { return DefWindowProcA(h, msg, wp, lp); });
 }
 
 ProgressBar::ProgressBar(Form* parent) : Control(parent) {
@@ -104,9 +99,8 @@ const char* ProgressBar::ClassName() const {
     wc.cbSize = sizeof wc;
     wc.style = CS_HREDRAW | CS_VREDRAW;
     wc.lpfnWndProc = ProgressBarProc;
-    wc.cbWndExtra = 2 * sizeof(LONG_PTR);
     wc.hInstance = GetModuleHandleA(nullptr);
-    wc.hCursor = LoadCursorA(nullptr, MAKEINTRESOURCEA(32512));  // IDC_ARROW
+    wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
     wc.lpszClassName = kProgressBarClass;
     return RegisterClassExA(&wc) != 0;
   }();
@@ -114,10 +108,7 @@ const char* ProgressBar::ClassName() const {
   return kProgressBarClass;
 }
 
-void ProgressBar::AfterCreate() {
-  SetWindowLongPtrA(hwnd(), kSelfSlot, reinterpret_cast<LONG_PTR>(this));
-  InvalidateRect(hwnd(), nullptr, FALSE);
-}
+void ProgressBar::AfterCreate() { InvalidateRect(hwnd(), nullptr, FALSE); }
 
 void ProgressBar::SetValue(int value) {
   value = std::clamp(value, kMinValue, kMaxValue);
@@ -183,7 +174,7 @@ void ProgressBar::DrawCaption(HDC dc, const RECT& rect, const RECT& clip, COLORR
   if (clip.right <= clip.left || clip.bottom <= clip.top) return;
   int saved = SaveDC(dc);
   IntersectClipRect(dc, clip.left, clip.top, clip.right, clip.bottom);
-  SelectObject(dc, FontOf(hwnd()));
+  SelectObject(dc, windowFont_ ? windowFont_ : GetStockObject(DEFAULT_GUI_FONT));
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, color);
   RECT r = rect;

@@ -57,6 +57,8 @@ class ProgressBar : public Control {
   bool graphical_ = false;
   HBITMAP track_ = nullptr;
   HBITMAP fill_ = nullptr;
+  // What WM_SETFONT gave the window, while it exists; the caption is drawn in it. Not ours.
+  HFONT windowFont_ = nullptr;
 };
 
 }  // namespace toolkit

@@ -1,7 +1,14 @@
 // The window lifecycle as the program relies on it: load on first reference, unload that never
-// loads, fresh state after an unload, and handlers that outlive their window.
+// loads, fresh state after an unload, handlers that outlive their window, a window heard from its
+// creation, and handlers that throw.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "support/RealMouse.h"
 #include "support/TestSupport.h"
 #include "toolkit/Controls.h"
 #include "toolkit/Events.h"
@@ -172,6 +179,129 @@ TEST_F(FormLifecycle, ATimerTickNeverRunsInsideItself) {
   int afterFirst = form.ticks;
   testing_support::PumpFor(100);
   EXPECT_GT(form.ticks, afterFirst);  // and the timer goes on afterwards
+}
+
+// A form that writes down the messages it hears, and what it found at its WM_CREATE.
+class Recording : public toolkit::Form {
+ public:
+  Recording() {
+    caption_ = "Recording";
+    SetDesignBounds(1500, 1500, 3000, 1500);
+    label.SetBounds(0, 0, 1200, 375);
+  }
+  toolkit::Label label{this};
+  std::vector<UINT> heard;
+  HWND createdAs = nullptr;
+  bool labelMadeAtCreate = true;
+
+ protected:
+  bool HandleMessage(UINT msg, WPARAM, LPARAM, LRESULT&) override {
+    heard.push_back(msg);
+    if (msg == WM_CREATE) {
+      createdAs = hwnd();
+      labelMadeAtCreate = label.hwnd() != nullptr;
+    }
+    return false;
+  }
+};
+
+TEST_F(FormLifecycle, AFormHearsItsWindowFromItsCreationToItsUnload) {
+  Recording& form = registry.get<Recording>();
+  // Bound from its first message of its own: a sizable window's first WM_GETMINMAXINFO comes
+  // before that, and only the default handling sees it.
+  ASSERT_FALSE(form.heard.empty());
+  EXPECT_EQ(form.heard.front(), static_cast<UINT>(WM_NCCREATE));
+  EXPECT_NE(std::find(form.heard.begin(), form.heard.end(), WM_CREATE), form.heard.end());
+  EXPECT_EQ(form.createdAs, form.hwnd());
+  EXPECT_FALSE(form.labelMadeAtCreate) << "the controls are made after the window";
+  EXPECT_NE(form.label.hwnd(), nullptr);
+  const HWND h = form.hwnd();
+  EXPECT_EQ(toolkit::Form::FromHwnd(h), &form);
+
+  form.heard.clear();
+  registry.unload<Recording>();
+  // Unload lets go of the window before destroying it: its last messages are not the form's.
+  for (UINT last : {WM_DESTROY, WM_NCDESTROY}) {
+    EXPECT_EQ(std::find(form.heard.begin(), form.heard.end(), last), form.heard.end()) << last;
+  }
+  EXPECT_EQ(toolkit::Form::FromHwnd(h), nullptr);
+}
+
+// Handlers that throw: a button's Click (run from the form's window procedure), a label's Click
+// (from the control's), a timer's first tick, and the form's own handling of one message.
+class Throwing : public toolkit::Form {
+ public:
+  Throwing() {
+    caption_ = "Throwing";
+    SetDesignBounds(1500, 1500, 4500, 2400);
+    button.SetBounds(300, 300, 1500, 375);
+    button.SetCaption("Throw");
+    button.Click = [this] {
+      ++buttonClicks;
+      throw std::runtime_error("button");
+    };
+    label.SetBounds(300, 1000, 1500, 375);
+    label.SetCaption("Throw too");
+    label.Click = [this] {
+      ++labelClicks;
+      throw std::runtime_error("label");
+    };
+    tick.SetInterval(20);
+    tick.Tick = [this] {
+      if (++ticks == 1) throw std::runtime_error("tick");
+    };
+  }
+  toolkit::CommandButton button{this};
+  toolkit::Label label{this};
+  toolkit::Timer tick{this};
+  int buttonClicks = 0;
+  int labelClicks = 0;
+  int ticks = 0;
+
+ protected:
+  bool HandleMessage(UINT msg, WPARAM, LPARAM, LRESULT&) override {
+    if (msg == WM_SETTEXT) throw std::runtime_error("caption");
+    return false;
+  }
+};
+
+TEST_F(FormLifecycle, AHandlerThatThrowsLeavesTheProgramRunning) {
+  Throwing& form = registry.get<Throwing>();
+  form.Show();
+  SetForegroundWindow(form.hwnd());
+  testing_support::PumpFor(100);
+  POINT home{};
+  GetCursorPos(&home);
+  // Real clicks, two on each control in turn (so that no two make a double click): the second
+  // is handled by the same loop and the same control as the first.
+  const struct {
+    HWND control;
+    const int& clicks;
+  } cases[] = {{form.button.hwnd(), form.buttonClicks}, {form.label.hwnd(), form.labelClicks}};
+  for (int n = 1; n <= 2; ++n) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(testing_support::ClassOf(c.control) + " click " + std::to_string(n));
+      testing_support::MouseAt(testing_support::CentreOf(c.control));
+      testing_support::MouseButton(MOUSEEVENTF_LEFTDOWN);
+      testing_support::MouseButton(MOUSEEVENTF_LEFTUP);
+      testing_support::PumpFor(150);
+      EXPECT_EQ(c.clicks, n);
+    }
+  }
+  SetCursorPos(home.x, home.y);
+  // The timer went on after its first tick threw.
+  EXPECT_GT(form.ticks, 1);
+
+  // The form's own handling threw: the message still got the default handling.
+  form.SetCaption("Renamed");
+  char caption[32] = {};
+  GetWindowTextA(form.hwnd(), caption, sizeof caption);
+  EXPECT_STREQ(caption, "Renamed");
+
+  // And the close box still closes it.
+  PostMessageA(form.hwnd(), WM_CLOSE, 0, 0);
+  testing_support::PumpFor(20);
+  EXPECT_EQ(registry.loaded<Throwing>(), nullptr);
 }
 
 }  // namespace

@@ -131,6 +131,26 @@ TEST_F(ProgressBarTest, TheCaptionIsDrawnCentredOverBothPartsAndTheEmptyCaptionS
   EXPECT_EQ(Shot(bar().hwnd()).Count(kBack), 0);
 }
 
+TEST_F(ProgressBarTest, TheCaptionIsDrawnInTheFontTheBarWasGiven) {
+  const HWND h = bar().hwnd();
+  EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageA(h, WM_GETFONT, 0, 0)), panel->FontHandle());
+  bar().SetCaption("MMMM");
+  const int inkBefore = Shot(h).Count(kFore);
+  ASSERT_GT(inkBefore, 0);
+
+  LOGFONTA lf = {};
+  lf.lfHeight = -14;
+  lf.lfWeight = FW_BOLD;
+  lstrcpyA(lf.lfFaceName, "Arial");
+  toolkit::UniqueFont big(CreateFontIndirectA(&lf));
+  SendMessageA(h, WM_SETFONT, reinterpret_cast<WPARAM>(big.get()), TRUE);
+  EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageA(h, WM_GETFONT, 0, 0)), big.get());
+  testing_support::PumpFor(20);
+  EXPECT_GT(Shot(h).Count(kFore), inkBefore) << "larger, bolder letters";
+  // The bar keeps only the handle: give it back the form's before this font goes.
+  SendMessageA(h, WM_SETFONT, reinterpret_cast<WPARAM>(panel->FontHandle()), FALSE);
+}
+
 TEST_F(ProgressBarTest, GraphicalModePaintsTheTrackAndUncoversTheFillPicture) {
   const COLORREF track = RGB(10, 200, 30);
   const COLORREF fillLeft = RGB(200, 10, 130), fillRight = RGB(40, 40, 220);
