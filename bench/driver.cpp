@@ -115,9 +115,9 @@ class Child {
     CloseHandle(pi_.hThread);
     CloseHandle(pi_.hProcess);
   }
-  bool ok() const { return ok_; }
-  HANDLE process() const { return pi_.hProcess; }
-  DWORD pid() const { return pi_.dwProcessId; }
+  bool Ok() const { return ok_; }
+  HANDLE Process() const { return pi_.hProcess; }
+  DWORD Pid() const { return pi_.dwProcessId; }
   double MsSinceStart() const {
     LARGE_INTEGER now, freq;
     QueryPerformanceCounter(&now);
@@ -139,8 +139,8 @@ int Fail(const char* what) {
 }
 
 HWND WaitForFirst(const Child& child, bool keldmark) {
-  return keldmark ? WaitForWindow(child.pid(), "Keldmark", WS_EX_APPWINDOW, 30000)
-                  : WaitForWindow(child.pid(), "Keldmark floor", 0, 30000);
+  return keldmark ? WaitForWindow(child.Pid(), "Keldmark", WS_EX_APPWINDOW, 30000)
+                  : WaitForWindow(child.Pid(), "Keldmark floor", 0, 30000);
 }
 
 // Every start in this one process, each after the previous program has ended by its process and
@@ -152,8 +152,8 @@ int Starts(const std::string& exe, bool keldmark, int count) {
   for (int i = 0; i < count; ++i) {
     Sleep(1000);
     Child child(exe, "");
-    if (!child.ok()) return Fail("to start the program");
-    WaitForInputIdle(child.process(), 30000);
+    if (!child.Ok()) return Fail("to start the program");
+    WaitForInputIdle(child.Process(), 30000);
     HWND first = WaitForFirst(child, keldmark);
     const double startup = child.MsSinceStart();
     if (!first) return Fail("to see the first window");
@@ -180,7 +180,7 @@ int main(int argc, char** argv) {
   if (keldmark) WaitOutAlert(holdSeconds);
 
   Child child(exe, "");
-  if (!child.ok()) return Fail("to start the program");
+  if (!child.Ok()) return Fail("to start the program");
   HWND first = WaitForFirst(child, keldmark);
   if (!first) return Fail("to see the first window");
 
@@ -194,13 +194,13 @@ int main(int argc, char** argv) {
     SendMessageA(combos[0], CB_SETCURSEL, static_cast<WPARAM>(i), 0);
     SendMessageA(first, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(combos[0]), CBN_SELCHANGE),
                  reinterpret_cast<LPARAM>(combos[0]));
-    if (!WaitForWindow(child.pid(), "Keldmark", WS_EX_TOOLWINDOW, 15000)) {
+    if (!WaitForWindow(child.Pid(), "Keldmark", WS_EX_TOOLWINDOW, 15000)) {
       return Fail("to see the countdown window");
     }
   }
   // Settle for a second, so the hold begins with the program counting, not starting.
   Sleep(1000);
-  std::printf("READY %lu\n", child.pid());
+  std::printf("READY %lu\n", child.Pid());
   std::fflush(stdout);
   // Held a little past the measured span; tools/bench reads the figures before the end.
   Sleep(static_cast<DWORD>(holdSeconds + 5) * 1000);

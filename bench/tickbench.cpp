@@ -137,7 +137,7 @@ int main(int argc, char** argv) {
   for (int i = 0; i < ticks; ++i) {
     LARGE_INTEGER a, b;
     QueryPerformanceCounter(&a);
-    SendMessageA(timer.hwnd(), WM_TIMER, id, 0);
+    SendMessageA(timer.Hwnd(), WM_TIMER, id, 0);
     QueryPerformanceCounter(&b);
     times.push_back(Microseconds(a, b, freq));
   }

@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
   int n = 0;
   bool ok = true;
   for (const config::DefaultFile& file : config::ConfigDefaults) {
-    ok = WriteFile(folder + "/file-" + std::to_string(n++), file.bytes()) && ok;
+    ok = WriteFile(folder + "/file-" + std::to_string(n++), file.Bytes()) && ok;
     for (std::string_view line : file.lines) {
       ok = WriteFile(folder + "/line-" + std::to_string(n++), line) && ok;
     }

@@ -6,5 +6,5 @@
 
 Forms forms;
 
-frmMenu& Forms::menu() { return get<frmMenu>(); }
-frmLoad& Forms::load() { return get<frmLoad>(); }
+frmMenu& Forms::MenuWindow() { return get<frmMenu>(); }
+frmLoad& Forms::StartupWindow() { return get<frmLoad>(); }

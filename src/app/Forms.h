@@ -9,8 +9,8 @@ class frmLoad;
 
 class Forms : public toolkit::Registry {
  public:
-  frmMenu& menu();
-  frmLoad& load();
+  frmMenu& MenuWindow();
+  frmLoad& StartupWindow();
 };
 
 extern Forms forms;

@@ -7,7 +7,7 @@
 #include "toolkit/Events.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
-  forms.load();
+  forms.StartupWindow();
   MSG msg;
   while (forms.AnyLoaded()) {
     int got = GetMessageA(&msg, nullptr, 0, 0);

@@ -7,7 +7,7 @@
 namespace config {
 namespace {
 
-std::string& dirSlot() {
+std::string& DirSlot() {
   static std::string dir(kProductDir);
   return dir;
 }
@@ -27,18 +27,18 @@ constexpr std::string_view kOnLines[] = {"On"};
 
 constexpr std::string_view kLineEnd = "\r\n";
 
-bool isDriveOrEmpty(std::string_view path) {
+bool IsDriveOrEmpty(std::string_view path) {
   return path.empty() || (path.size() == 2 && path[1] == ':');
 }
 
 }  // namespace
 
-const std::string& Dir() { return dirSlot(); }
+const std::string& Dir() { return DirSlot(); }
 
 void SetDirForTesting(std::string dir) {
   if (dir.empty()) dir = kProductDir;
   if (dir.back() != '\\') dir += '\\';
-  dirSlot() = std::move(dir);
+  DirSlot() = std::move(dir);
 }
 
 std::string Path(std::string_view name) {
@@ -55,7 +55,7 @@ std::vector<std::string> DirectoryChain() {
   // that sits close to the root simply has a shorter chain.
   std::vector<std::string> ancestors;
   std::string current = config;
-  for (int level = 0; level < 3 && !isDriveOrEmpty(current); ++level) {
+  for (int level = 0; level < 3 && !IsDriveOrEmpty(current); ++level) {
     ancestors.push_back(current);
     const size_t slash = current.find_last_of('\\');
     if (slash == std::string::npos) break;
@@ -68,7 +68,7 @@ std::vector<std::string> DirectoryChain() {
   return chain;
 }
 
-std::string DefaultFile::text() const {
+std::string DefaultFile::Text() const {
   std::string out;
   for (size_t i = 0; i < lines.size(); ++i) {
     if (i > 0) out += kLineEnd;
@@ -77,7 +77,7 @@ std::string DefaultFile::text() const {
   return out;
 }
 
-std::string DefaultFile::bytes() const {
+std::string DefaultFile::Bytes() const {
   std::string out;
   for (std::string_view line : lines) {
     out += line;

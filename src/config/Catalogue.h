@@ -80,9 +80,9 @@ struct DefaultFile {
 
   // The lines joined by CR LF, without a final one: the text to hand to WriteValueFile or
   // AppendValueFile, which add it. All lines so go out in one write.
-  std::string text() const;
+  std::string Text() const;
   // The exact bytes of the file as the default writes it.
-  std::string bytes() const;
+  std::string Bytes() const;
 };
 
 // The seventeen default files, in the order in which the whole directory is built.

@@ -13,10 +13,10 @@ class UniqueFile {
   UniqueFile(const UniqueFile&) = delete;
   UniqueFile& operator=(const UniqueFile&) = delete;
   ~UniqueFile() {
-    if (valid()) CloseHandle(handle_);
+    if (Valid()) CloseHandle(handle_);
   }
 
-  bool valid() const { return handle_ != INVALID_HANDLE_VALUE; }
+  bool Valid() const { return handle_ != INVALID_HANDLE_VALUE; }
   HANDLE get() const { return handle_; }
 
  private:
@@ -27,11 +27,11 @@ constexpr std::string_view kLineEnd = "\r\n";
 
 // The whole file, or nothing when it cannot be opened. Others may have it open: a reader only
 // needs what is there now.
-std::string readAll(const std::string& path) {
+std::string ReadAll(const std::string& path) {
   UniqueFile file(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
                               nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
   std::string bytes;
-  if (!file.valid()) return bytes;
+  if (!file.Valid()) return bytes;
   char buffer[4096];
   DWORD got = 0;
   while (ReadFile(file.get(), buffer, sizeof buffer, &got, nullptr) && got > 0) {
@@ -40,7 +40,7 @@ std::string readAll(const std::string& path) {
   return bytes;
 }
 
-bool writeAll(HANDLE file, std::string_view bytes) {
+bool WriteAll(HANDLE file, std::string_view bytes) {
   while (!bytes.empty()) {
     DWORD wrote = 0;
     if (!WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &wrote, nullptr) ||
@@ -55,7 +55,7 @@ bool writeAll(HANDLE file, std::string_view bytes) {
 // A read-only file is one the user meant to keep as it is. Windows refuses to open it for
 // writing, but Wine leaves that to the file's permissions, which root passes; so the writers
 // ask first and behave the same everywhere.
-bool isReadOnly(const std::string& path) {
+bool IsReadOnly(const std::string& path) {
   const DWORD attributes = GetFileAttributesA(path.c_str());
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0;
 }
@@ -63,8 +63,8 @@ bool isReadOnly(const std::string& path) {
 // Opens the file for appending, creating it when missing. Opening the existing file, rather than
 // creating it anew, also lets the program add to a file that someone made hidden; the
 // attributes it has stay as they are.
-UniqueFile openForAppending(const std::string& path) {
-  if (isReadOnly(path)) return UniqueFile(INVALID_HANDLE_VALUE);
+UniqueFile OpenForAppending(const std::string& path) {
+  if (IsReadOnly(path)) return UniqueFile(INVALID_HANDLE_VALUE);
   return UniqueFile(CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS,
                                 FILE_ATTRIBUTE_NORMAL, nullptr));
 }
@@ -82,12 +82,12 @@ constexpr std::string_view kTempSuffix = ".tmp";
 // A temporary file this old can belong to no write still under way: a write takes milliseconds.
 constexpr ULONGLONG kStaleTempAge = 5ULL * 60 * 10'000'000;  // five minutes, in 100 ns units
 
-std::string directoryOf(const std::string& path) {
+std::string DirectoryOf(const std::string& path) {
   const size_t slash = path.find_last_of("\\/");
   return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
-ULONGLONG asTicks(const FILETIME& time) {
+ULONGLONG AsTicks(const FILETIME& time) {
   ULARGE_INTEGER ticks;
   ticks.LowPart = time.dwLowDateTime;
   ticks.HighPart = time.dwHighDateTime;
@@ -95,7 +95,7 @@ ULONGLONG asTicks(const FILETIME& time) {
 }
 
 // Removes the temporary files that killed writes left in the directory.
-void sweepStaleTemps(const std::string& dir) {
+void SweepStaleTemps(const std::string& dir) {
   const std::string pattern =
       dir + std::string(kTempPrefix) + "????????" + std::string(kTempSuffix);
   WIN32_FIND_DATAA found;
@@ -105,15 +105,15 @@ void sweepStaleTemps(const std::string& dir) {
   GetSystemTimeAsFileTime(&now);
   do {
     if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) continue;
-    const ULONGLONG written = asTicks(found.ftLastWriteTime);
-    if (written > asTicks(now) || asTicks(now) - written < kStaleTempAge) continue;
+    const ULONGLONG written = AsTicks(found.ftLastWriteTime);
+    if (written > AsTicks(now) || AsTicks(now) - written < kStaleTempAge) continue;
     DeleteFileA((dir + found.cFileName).c_str());
   } while (FindNextFileA(search, &found));
   FindClose(search);
 }
 
 // Eight hex digits that differ between processes and between calls.
-std::string tempTag() {
+std::string TempTag() {
   static unsigned counter = 0;
   LARGE_INTEGER ticks{};
   QueryPerformanceCounter(&ticks);
@@ -136,14 +136,14 @@ std::string tempTag() {
 // The new file is a normal one, whatever the old one was. A hidden or system file reads as
 // missing, so one that kept its attribute would be written again at every check and still never
 // be read; as a normal file it is found the next time.
-bool replaceWith(const std::string& path, std::string_view bytes) {
-  if (isReadOnly(path)) return false;
-  const std::string dir = directoryOf(path);
-  sweepStaleTemps(dir);
+bool ReplaceWith(const std::string& path, std::string_view bytes) {
+  if (IsReadOnly(path)) return false;
+  const std::string dir = DirectoryOf(path);
+  SweepStaleTemps(dir);
   std::string temp;
   HANDLE raw = INVALID_HANDLE_VALUE;
   for (int attempt = 0; attempt < 8 && raw == INVALID_HANDLE_VALUE; ++attempt) {
-    temp = dir + std::string(kTempPrefix) + tempTag() + std::string(kTempSuffix);
+    temp = dir + std::string(kTempPrefix) + TempTag() + std::string(kTempSuffix);
     raw = CreateFileA(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
                       nullptr);
     const DWORD error = GetLastError();
@@ -156,7 +156,7 @@ bool replaceWith(const std::string& path, std::string_view bytes) {
   bool written = false;
   {
     UniqueFile file(raw);
-    written = writeAll(file.get(), bytes) && FlushFileBuffers(file.get());
+    written = WriteAll(file.get(), bytes) && FlushFileBuffers(file.get());
   }
   // A locked target cannot be replaced either.
   if (!written || !MoveFileExA(temp.c_str(), path.c_str(),
@@ -167,7 +167,7 @@ bool replaceWith(const std::string& path, std::string_view bytes) {
   return true;
 }
 
-std::string line(std::string_view text) {
+std::string Line(std::string_view text) {
   std::string out(text);
   out += kLineEnd;
   return out;
@@ -192,33 +192,33 @@ bool DirectoryExists(const std::string& path) {
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
-std::string ReadLastField(const std::string& path) { return ParseLastField(readAll(path)); }
+std::string ReadLastField(const std::string& path) { return ParseLastField(ReadAll(path)); }
 
 std::vector<std::string> ReadListFile(const std::string& path) {
-  return ParseListLines(readAll(path));
+  return ParseListLines(ReadAll(path));
 }
 
 bool WriteValueFile(const std::string& path, std::string_view text) {
-  return replaceWith(path, line(text));
+  return ReplaceWith(path, Line(text));
 }
 
 bool WriteQuotedValueFile(const std::string& path, std::string_view text) {
   std::string quoted = "\"";
   quoted += text;
   quoted += '"';
-  return replaceWith(path, line(quoted));
+  return ReplaceWith(path, Line(quoted));
 }
 
 bool AppendValueFile(const std::string& path, std::string_view text) {
-  UniqueFile file = openForAppending(path);
-  if (!file.valid()) return false;
+  UniqueFile file = OpenForAppending(path);
+  if (!file.Valid()) return false;
   LARGE_INTEGER zero{};
   if (!SetFilePointerEx(file.get(), zero, nullptr, FILE_END)) return false;
-  return writeAll(file.get(), line(text));
+  return WriteAll(file.get(), Line(text));
 }
 
 bool WritePositionFile(const std::string& path, int32_t edge) {
-  return replaceWith(path, line(PositionText(edge)));
+  return ReplaceWith(path, Line(PositionText(edge)));
 }
 
 bool WriteListFile(const std::string& path, std::string_view text) {
@@ -228,7 +228,7 @@ bool WriteListFile(const std::string& path, std::string_view text) {
   // the editor to say so.
   std::string bytes(text);
   if (!bytes.ends_with(kLineEnd)) bytes += kLineEnd;
-  return replaceWith(path, bytes);
+  return ReplaceWith(path, bytes);
 }
 
 }  // namespace config

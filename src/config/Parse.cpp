@@ -14,16 +14,16 @@ constexpr char kBlank = ' ';
 // are held there so that a long run of digits never overflows.
 constexpr uint64_t kMagnitudeCap = uint64_t{1} << 32;
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-std::string_view trimBlanks(std::string_view text) {
+std::string_view TrimBlanks(std::string_view text) {
   const size_t first = text.find_first_not_of(kBlank);
   if (first == std::string_view::npos) return {};
   const size_t last = text.find_last_not_of(kBlank);
   return text.substr(first, last - first + 1);
 }
 
-std::optional<int32_t> fitSigned(bool negative, uint64_t magnitude) {
+std::optional<int32_t> FitSigned(bool negative, uint64_t magnitude) {
   const int64_t value =
       negative ? -static_cast<int64_t>(magnitude) : static_cast<int64_t>(magnitude);
   if (value < INT32_MIN || value > INT32_MAX) return std::nullopt;
@@ -31,7 +31,7 @@ std::optional<int32_t> fitSigned(bool negative, uint64_t magnitude) {
 }
 
 // Consumes one line end at pos, if there is one: CR LF, a lone CR or a lone LF.
-bool consumeLineEnd(std::string_view bytes, size_t& pos) {
+bool ConsumeLineEnd(std::string_view bytes, size_t& pos) {
   if (pos >= bytes.size()) return false;
   if (bytes[pos] == '\r') {
     ++pos;
@@ -45,24 +45,24 @@ bool consumeLineEnd(std::string_view bytes, size_t& pos) {
   return false;
 }
 
-bool isFieldEnd(char c) { return c == ',' || c == '\r' || c == '\n'; }
+bool IsFieldEnd(char c) { return c == ',' || c == '\r' || c == '\n'; }
 
 // Moves pos past the next comma or line end, or to the end of the bytes.
-void skipPastFieldEnd(std::string_view bytes, size_t& pos) {
-  while (pos < bytes.size() && !isFieldEnd(bytes[pos])) ++pos;
+void SkipPastFieldEnd(std::string_view bytes, size_t& pos) {
+  while (pos < bytes.size() && !IsFieldEnd(bytes[pos])) ++pos;
   if (pos < bytes.size() && bytes[pos] == ',') {
     ++pos;
   } else {
-    consumeLineEnd(bytes, pos);
+    ConsumeLineEnd(bytes, pos);
   }
 }
 
-std::optional<int32_t> fromBitPattern(std::string_view digits, int radix) {
+std::optional<int32_t> FromBitPattern(std::string_view digits, int radix) {
   if (digits.empty()) return std::nullopt;
   uint64_t pattern = 0;
   for (char c : digits) {
     int digit;
-    if (isDigit(c)) {
+    if (IsDigit(c)) {
       digit = c - '0';
     } else if (c >= 'a' && c <= 'f') {
       digit = c - 'a' + 10;
@@ -79,7 +79,7 @@ std::optional<int32_t> fromBitPattern(std::string_view digits, int radix) {
   return static_cast<int32_t>(static_cast<uint32_t>(pattern));
 }
 
-std::optional<int32_t> fromDecimal(std::string_view text) {
+std::optional<int32_t> FromDecimal(std::string_view text) {
   size_t pos = 0;
   bool negative = false;
   if (text[pos] == '+' || text[pos] == '-') {
@@ -93,13 +93,13 @@ std::optional<int32_t> fromDecimal(std::string_view text) {
   bool anyDigit = false;
   while (pos < text.size()) {
     const char c = text[pos];
-    if (isDigit(c)) {
+    if (IsDigit(c)) {
       magnitude = std::min(magnitude * 10 + static_cast<uint64_t>(c - '0'), kMagnitudeCap);
       anyDigit = true;
       ++pos;
     } else if (c == ',') {
       const bool betweenDigits =
-          pos > 0 && isDigit(text[pos - 1]) && pos + 1 < text.size() && isDigit(text[pos + 1]);
+          pos > 0 && IsDigit(text[pos - 1]) && pos + 1 < text.size() && IsDigit(text[pos + 1]);
       if (!betweenDigits) return std::nullopt;
       ++pos;
     } else {
@@ -112,7 +112,7 @@ std::optional<int32_t> fromDecimal(std::string_view text) {
   if (pos < text.size() && text[pos] == '.') {
     ++pos;
     const size_t start = pos;
-    while (pos < text.size() && isDigit(text[pos])) ++pos;
+    while (pos < text.size() && IsDigit(text[pos])) ++pos;
     if (pos == start) return std::nullopt;
     const std::string_view fraction = text.substr(start, pos - start);
     const char first = fraction.front();
@@ -122,7 +122,7 @@ std::optional<int32_t> fromDecimal(std::string_view text) {
   }
 
   if (pos != text.size()) return std::nullopt;
-  return fitSigned(negative, magnitude);
+  return FitSigned(negative, magnitude);
 }
 
 }  // namespace
@@ -142,13 +142,13 @@ std::string ParseLastField(std::string_view bytes) {
       } else {
         value.assign(bytes.substr(open, close - open));
         pos = close + 1;
-        skipPastFieldEnd(bytes, pos);
+        SkipPastFieldEnd(bytes, pos);
       }
       continue;
     }
 
     const size_t start = pos;
-    while (pos < bytes.size() && !isFieldEnd(bytes[pos])) ++pos;
+    while (pos < bytes.size() && !IsFieldEnd(bytes[pos])) ++pos;
     // A trailing blank typed by hand into alertTime.txt would otherwise keep the alert from
     // ever matching the display, so it is not part of the value.
     std::string_view field = bytes.substr(start, pos - start);
@@ -158,7 +158,7 @@ std::string ParseLastField(std::string_view bytes) {
     if (pos < bytes.size() && bytes[pos] == ',') {
       ++pos;
     } else {
-      consumeLineEnd(bytes, pos);
+      ConsumeLineEnd(bytes, pos);
     }
   }
   return value;
@@ -186,26 +186,26 @@ std::vector<std::string> ParseListLines(std::string_view bytes) {
 }
 
 std::optional<int32_t> ColorFromText(std::string_view text) {
-  text = trimBlanks(text);
+  text = TrimBlanks(text);
   if (text.empty()) return std::nullopt;
   if (text[0] == '&') {
     if (text.size() < 2) return std::nullopt;
     switch (text[1]) {
       case 'H':
       case 'h':
-        return fromBitPattern(text.substr(2), 16);
+        return FromBitPattern(text.substr(2), 16);
       case 'O':
       case 'o':
-        return fromBitPattern(text.substr(2), 8);
+        return FromBitPattern(text.substr(2), 8);
       default:
         return std::nullopt;
     }
   }
-  return fromDecimal(text);
+  return FromDecimal(text);
 }
 
 std::optional<int32_t> ParsePosition(std::string_view text) {
-  text = trimBlanks(text);
+  text = TrimBlanks(text);
   size_t pos = 0;
   bool negative = false;
   if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
@@ -215,10 +215,10 @@ std::optional<int32_t> ParsePosition(std::string_view text) {
   if (pos == text.size()) return std::nullopt;
   uint64_t magnitude = 0;
   for (; pos < text.size(); ++pos) {
-    if (!isDigit(text[pos])) return std::nullopt;
+    if (!IsDigit(text[pos])) return std::nullopt;
     magnitude = std::min(magnitude * 10 + static_cast<uint64_t>(text[pos] - '0'), kMagnitudeCap);
   }
-  return fitSigned(negative, magnitude);
+  return FitSigned(negative, magnitude);
 }
 
 std::string PositionText(int32_t edge) {

@@ -110,11 +110,11 @@ toolkit::UniqueRegion Balloon::MakeBalloonRegion(float xScale, float yScale, int
 
 void Balloon::Form_Load() {
   // The lines lie over the picture and must take the mouse and paint above it.
-  SetWindowPos(Picture1.hwnd(), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  SetWindowPos(Picture1.Hwnd(), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 
   toolkit::UniqueRegion region = MakeBalloonRegion(1, 1, 0, 0);
   // A window that took its region owns it from then on, and frees it with itself.
-  if (region && SetWindowRgn(hwnd(), region.get(), TRUE)) region.release();
+  if (region && SetWindowRgn(Hwnd(), region.get(), TRUE)) region.release();
 
   Timer1.SetEnabled(true);
   TopMost(-1);
@@ -142,10 +142,10 @@ void Balloon::PaintUnder(HWND line, HDC dc) {
   RECT client;
   GetClientRect(line, &client);
   FillRect(dc, &client, slate_.get());
-  if (!picture_ || !Picture1.hwnd()) return;
+  if (!picture_ || !Picture1.Hwnd()) return;
   // The line's corner in the picture's own pixels.
   POINT at = {0, 0};
-  MapWindowPoints(line, Picture1.hwnd(), &at, 1);
+  MapWindowPoints(line, Picture1.Hwnd(), &at, 1);
   int x0 = std::max(0L, at.x);
   int y0 = std::max(0L, at.y);
   int x1 = std::min<int>(countdown::kBalloonPictureWidth, at.x + client.right);
@@ -162,8 +162,8 @@ void Balloon::PaintUnder(HWND line, HDC dc) {
 bool Balloon::HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
   if (msg != WM_CTLCOLORSTATIC) return false;
   HWND from = reinterpret_cast<HWND>(lp);
-  toolkit::Label* line = from == Label1.hwnd()   ? &Label1
-                         : from == Label2.hwnd() ? &Label2
+  toolkit::Label* line = from == Label1.Hwnd()   ? &Label1
+                         : from == Label2.Hwnd() ? &Label2
                                                  : nullptr;
   if (!line || !from) return false;
   // A transparent line shows what lies behind it; the picture is a sibling window, not the

@@ -43,7 +43,7 @@ frmReference::frmReference() {
 }
 
 void frmReference::Command4_Click() {
-  toolkit::Alive alive = this->alive();
+  toolkit::Alive alive = this->LifeToken();
   // The restart reads the picker's value as it stands now, then the pick has done its work.
   forms.get<frmTimer>().cmdStopTimer();
   forms.get<frmTimer>().cmdStartTimer();

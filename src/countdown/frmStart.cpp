@@ -203,7 +203,7 @@ void frmStart::alert() {
 
 void frmStart::Command3_Click() {
   // A user who reset with the keyboard carries on in the time-frame list, not nowhere.
-  const bool hadFocus = Command3.hwnd() && GetFocus() == Command3.hwnd();
+  const bool hadFocus = Command3.Hwnd() && GetFocus() == Command3.Hwnd();
   Combo1.SetEnabled(true);
   Combo2.SetEnabled(true);
   Combo3.SetEnabled(true);
@@ -233,7 +233,7 @@ void frmStart::Command1_Click() { app::RunCloseDown(app::kChooserExit); }
 void frmStart::ontop() { TopMost(-1); }
 
 void frmStart::normal() {
-  forms.menu().SetOnTopMarks(false);
+  forms.MenuWindow().SetOnTopMarks(false);
   TopMost(0);
 }
 
@@ -251,19 +251,19 @@ bool frmStart::HandleMessage(UINT msg, WPARAM wp, LPARAM, LRESULT& result) {
     case WM_ACTIVATE: {
       if (LOWORD(wp) == WA_INACTIVE) {
         HWND focus = GetFocus();
-        lastFocus_ = focus && IsChild(hwnd(), focus) ? focus : nullptr;
+        lastFocus_ = focus && IsChild(Hwnd(), focus) ? focus : nullptr;
         return false;
       }
       HWND to = lastFocus_;
       if (!to || !IsWindow(to) || !IsWindowVisible(to) || !IsWindowEnabled(to)) {
-        to = Combo1.hwnd() && IsWindowEnabled(Combo1.hwnd())
-                 ? Combo1.hwnd()
-                 : GetNextDlgTabItem(hwnd(), Combo1.hwnd(), FALSE);
+        to = Combo1.Hwnd() && IsWindowEnabled(Combo1.Hwnd())
+                 ? Combo1.Hwnd()
+                 : GetNextDlgTabItem(Hwnd(), Combo1.Hwnd(), FALSE);
       }
       if (to) {
         SetFocus(to);
       } else {
-        SetFocus(hwnd());
+        SetFocus(Hwnd());
       }
       result = 0;
       return true;

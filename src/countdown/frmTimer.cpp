@@ -138,15 +138,15 @@ void frmTimer::Load_Click() {
   // The colour flash has been optional longer than the others: no file just means off.
   const std::string alertColors = config::ReadLastField(config::Path(config::kAColorsCfg));
 
-  forms.menu().SetOnTopMarks(!onTop.empty());
-  if (forms.menu().mnuOnTop.Checked()) {
+  forms.MenuWindow().SetOnTopMarks(!onTop.empty());
+  if (forms.MenuWindow().mnuOnTop.Checked()) {
     ontop();
   } else {
-    forms.menu().SetOnTopMarks(false);
+    forms.MenuWindow().SetOnTopMarks(false);
   }
-  forms.menu().mnuDisSound.SetChecked(sound.empty());
-  forms.menu().mnuDisBalloon.SetChecked(balloon.empty());
-  forms.menu().mnuDisColors.SetChecked(alertColors.empty());
+  forms.MenuWindow().mnuDisSound.SetChecked(sound.empty());
+  forms.MenuWindow().mnuDisBalloon.SetChecked(balloon.empty());
+  forms.MenuWindow().mnuDisColors.SetChecked(alertColors.empty());
 }
 
 // Each colour on its own: a text that does not convert leaves just that one as it was.
@@ -166,13 +166,13 @@ void frmTimer::dColors() {
 }
 
 void frmTimer::ontop() {
-  forms.menu().SetOnTopMarks(true);
-  if (forms.menu().mnuOnTop.Checked()) TopMost(-1);
+  forms.MenuWindow().SetOnTopMarks(true);
+  if (forms.MenuWindow().mnuOnTop.Checked()) TopMost(-1);
 }
 
 void frmTimer::normal() {
-  forms.menu().SetOnTopMarks(false);
-  if (forms.menu().mnuNormal.Checked()) TopMost(0);
+  forms.MenuWindow().SetOnTopMarks(false);
+  if (forms.MenuWindow().mnuNormal.Checked()) TopMost(0);
 }
 
 void frmTimer::TopMost(int value) { ui::TopMost(*this, value); }
@@ -212,8 +212,8 @@ void frmTimer::StopTimer() { tmrDisplayTime.SetEnabled(false); }
 
 // One tick: everything from the clock, nothing carried over but the display it last showed.
 void frmTimer::tmrDisplayTime_Timer() {
-  const int64_t elapsed = countdown::SecondsBetween(ToLocalTime(ReferenceTime),
-                                                    ToLocalTime(toolkit::clock().LocalNow()));
+  const int64_t elapsed = countdown::SecondsBetween(
+      ToLocalTime(ReferenceTime), ToLocalTime(toolkit::CurrentClock().LocalNow()));
   const std::optional<int32_t> left = countdown::SecondsLeft(elapsed, PeriodMinutes);
   if (!left) return;
   lblCountDown.SetCaption(countdown::DisplayText(*left));
@@ -223,7 +223,7 @@ void frmTimer::tmrDisplayTime_Timer() {
   lastDisplay_ = shown;
   if (!raise) return;
   // The alerts let events run; if the window goes meanwhile, the rest of the tick leaves it be.
-  toolkit::Alive alive = this->alive();
+  toolkit::Alive alive = this->LifeToken();
   Command2();
   if (!alive) return;
   Command1();

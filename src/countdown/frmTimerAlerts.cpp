@@ -20,17 +20,17 @@ std::string AlertSoundPath() { return forms.get<frmSound>().Text1.Text(); }
 }  // namespace
 
 void frmTimer::Command1() {
-  if (forms.menu().mnuDisSound.Checked()) return;
+  if (forms.MenuWindow().mnuDisSound.Checked()) return;
   countdown::PlayAlertSound(AlertSoundPath());
 }
 
 void frmTimer::Command2() {
-  if (forms.menu().mnuDisBalloon.Checked()) return;
-  toolkit::Alive self = alive();
+  if (forms.MenuWindow().mnuDisBalloon.Checked()) return;
+  toolkit::Alive self = LifeToken();
   ShellTrayModifyTip();
   // A pause of 700 ms with the show between its two halves: the thread blocks, the balloon
   // appears, then the pending events run once.
-  toolkit::clock().Sleep(700);
+  toolkit::CurrentClock().Sleep(700);
   if (!self) return;
   // Only the balloon whose lines were just set is shown; one that went meanwhile stays gone
   // rather than coming back with its design texts.
@@ -39,8 +39,8 @@ void frmTimer::Command2() {
 }
 
 void frmTimer::Command3() {
-  if (forms.menu().mnuDisColors.Checked()) return;
-  toolkit::Alive self = alive();
+  if (forms.MenuWindow().mnuDisColors.Checked()) return;
+  toolkit::Alive self = LifeToken();
   for (int i = 0; i < 7; ++i) {
     dColors();
     ui::BlockingPause(200);
@@ -53,13 +53,13 @@ void frmTimer::Command3() {
 }
 
 void frmTimer::AlertIt() {
-  toolkit::Alive self = alive();
+  toolkit::Alive self = LifeToken();
   countdown::PlayAlertSound(AlertSoundPath());
   ShellTrayModifyTip();
   ui::BlockingPause(700);
   if (!self) return;
   if (Balloon* balloon = forms.loaded<Balloon>()) balloon->Show();
-  forms.menu().Acolors();
+  forms.MenuWindow().Acolors();
 }
 
 void frmTimer::ShellTrayModifyTip() {
@@ -82,7 +82,7 @@ void TestTimerColors() {
   }
   static constexpr bool kAlarmSteps[14] = {true,  false, false, false, true,  false, true,
                                            false, true,  false, true,  false, true,  false};
-  toolkit::Alive alive = timer.alive();
+  toolkit::Alive alive = timer.LifeToken();
   for (bool alarm : kAlarmSteps) {
     if (alarm) {
       timer.dColors();

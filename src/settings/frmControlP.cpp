@@ -243,16 +243,16 @@ void frmControlP::Form_Load() {
 // work area.
 void frmControlP::KeepOnScreen() {
   RECT r;
-  if (!GetWindowRect(hwnd(), &r)) return;
+  if (!GetWindowRect(Hwnd(), &r)) return;
   MONITORINFO mi = {};
   mi.cbSize = sizeof mi;
-  if (!GetMonitorInfoA(MonitorFromWindow(hwnd(), MONITOR_DEFAULTTONEAREST), &mi)) return;
+  if (!GetMonitorInfoA(MonitorFromWindow(Hwnd(), MONITOR_DEFAULTTONEAREST), &mi)) return;
   const RECT& work = mi.rcWork;
   const int w = r.right - r.left, h = r.bottom - r.top;
   const int x = std::max<int>(work.left, std::min<int>(r.left, work.right - w));
   const int y = std::max<int>(work.top, std::min<int>(r.top, work.bottom - h));
   if (x != r.left || y != r.top) {
-    SetWindowPos(hwnd(), nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(Hwnd(), nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
 }
 
@@ -344,7 +344,7 @@ void frmControlP::ApplySaved() {
   const std::string alertColors = Read(config::kAColorsCfg);
   const std::string alertBefore = AlertSeconds;
 
-  frmMenu& menu = forms.menu();
+  frmMenu& menu = forms.MenuWindow();
   if (!onTop.empty()) {
     forms.get<frmTimer>().ontop();
     menu.SetOnTopMarks(true);
@@ -382,8 +382,8 @@ void frmControlP::ApplySaved() {
 void frmControlP::Command2_Click() { Unload(); }
 
 void frmControlP::find_Click() {
-  toolkit::Alive alive = this->alive();
-  std::string picked = ShowOpen(hwnd());
+  toolkit::Alive alive = this->LifeToken();
+  std::string picked = ShowOpen(Hwnd());
   // The dialog lets events run; the repair may have closed us behind it.
   if (!alive || picked.empty()) return;
   Text9.SetText(picked);
@@ -405,8 +405,8 @@ void frmControlP::TimeFont_Click() { PickColor(3); }
 void frmControlP::PickColor(size_t index) {
   const ColorRow& row = kColorRows[index];
   toolkit::CommandButton& swatch = this->*row.swatch;
-  toolkit::Alive alive = this->alive();
-  const COLORREF picked = ShowColor(hwnd(), swatch.BackColor());
+  toolkit::Alive alive = this->LifeToken();
+  const COLORREF picked = ShowColor(Hwnd(), swatch.BackColor());
   // The dialog lets events run; the repair may have closed us behind it.
   if (!alive) return;
   swatch.SetBackColor(picked);

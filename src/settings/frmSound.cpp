@@ -49,8 +49,8 @@ void frmSound::SetPath(const std::string& value) {
 void frmSound::Reset_Click() { Fill(); }
 
 void frmSound::find_Click() {
-  toolkit::Alive alive = this->alive();
-  std::string picked = ShowOpen(hwnd());
+  toolkit::Alive alive = this->LifeToken();
+  std::string picked = ShowOpen(Hwnd());
   // The dialog lets events run; the repair may have closed us behind it.
   if (!alive || picked.empty()) return;
   Text1.SetText(picked);
@@ -62,9 +62,9 @@ void frmSound::Test_Click() { forms.get<frmTimer>().Command1(); }
 
 void frmSound::Ok_Click() {
   WriteSoundFile(Text1.Text());
-  toolkit::Alive alive = this->alive();
+  toolkit::Alive alive = this->LifeToken();
   frmTimer& timer = forms.get<frmTimer>();
-  if (HWND h = timer.hwnd()) {
+  if (HWND h = timer.Hwnd()) {
     RedrawWindow(h, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
   }
   // Hidden, not unloaded: the box stays the alert sound until the window goes.

@@ -95,7 +95,7 @@ constexpr std::array<CheckStep, 16> kChecks = {{
     {config::kAColorsCfg, "\\ASeconds Exsists", "Creating \\AColors.txt", false},
 }};
 
-const config::DefaultFile* defaultFor(std::string_view name) {
+const config::DefaultFile* DefaultFor(std::string_view name) {
   for (const config::DefaultFile& file : config::ConfigDefaults) {
     if (file.name == name) return &file;
   }
@@ -103,9 +103,9 @@ const config::DefaultFile* defaultFor(std::string_view name) {
 }
 
 // Outside the whole-directory phase every write replaces, "Sound.txt" included.
-void writeDefault(std::string_view name) {
-  if (const config::DefaultFile* file = defaultFor(name)) {
-    config::WriteValueFile(config::Path(name), file->text());
+void WriteDefault(std::string_view name) {
+  if (const config::DefaultFile* file = DefaultFor(name)) {
+    config::WriteValueFile(config::Path(name), file->Text());
   }
 }
 
@@ -116,7 +116,7 @@ void writeDefault(std::string_view name) {
 // is there, hidden or not, is the user's, and whether it needs its default is the file-check
 // phase's question, which follows. A file that is not there is written as the phase always
 // wrote it; an append to a missing file gives the same bytes as a replace.
-void buildFile(std::string_view name) {
+void BuildFile(std::string_view name) {
   const std::string path = config::Path(name);
   if (name == config::kHelpTxt) {
     // The note goes in at every rebuild; nothing reads the file, and a person who opens it
@@ -125,12 +125,12 @@ void buildFile(std::string_view name) {
     return;
   }
   if (GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES) return;
-  const config::DefaultFile* file = defaultFor(name);
+  const config::DefaultFile* file = DefaultFor(name);
   if (!file) return;
   if (file->appendsWhenBuilding) {
-    config::AppendValueFile(path, file->text());
+    config::AppendValueFile(path, file->Text());
   } else {
-    config::WriteValueFile(path, file->text());
+    config::WriteValueFile(path, file->Text());
   }
 }
 
@@ -139,23 +139,23 @@ class Steps {
  public:
   Steps(RoutineFace& face, RoutineForm form) : face_(face), bars_(form == RoutineForm::StartUp) {}
 
-  void bar(std::string_view colorText) {
+  void Bar(std::string_view colorText) {
     if (bars_) face_.Bar(std::string(colorText));
   }
-  void status(std::string_view text) { face_.Status(std::string(text)); }
-  void blank() { face_.Status(std::string()); }
-  bool wait(DWORD ms) { return face_.Wait(ms); }
+  void Status(std::string_view text) { face_.Status(std::string(text)); }
+  void Blank() { face_.Status(std::string()); }
+  bool Wait(DWORD ms) { return face_.Wait(ms); }
 
  private:
   RoutineFace& face_;
   bool bars_;
 };
 
-bool wholeDirectoryPhase(Steps& steps, std::span<const BuildStep> build) {
-  steps.bar(kRed);
-  steps.status("Files are NOT ok! Now creating them.");
-  if (!steps.wait(700)) return false;
-  steps.bar(kOrangeRed);
+bool WholeDirectoryPhase(Steps& steps, std::span<const BuildStep> build) {
+  steps.Bar(kRed);
+  steps.Status("Files are NOT ok! Now creating them.");
+  if (!steps.Wait(700)) return false;
+  steps.Bar(kOrangeRed);
 
   // A chain that sits close to a drive's root is shorter; its outermost steps then have nothing
   // to create but still show. A directory that is there already fails to be created, silently.
@@ -164,77 +164,77 @@ bool wholeDirectoryPhase(Steps& steps, std::span<const BuildStep> build) {
       chain.size() < kDirectoryStatuses.size() ? kDirectoryStatuses.size() - chain.size() : 0;
   for (size_t i = 0; i < kDirectoryStatuses.size(); ++i) {
     if (i >= skipped) CreateDirectoryA(chain[i - skipped].c_str(), nullptr);
-    steps.status(kDirectoryStatuses[i]);
-    if (!steps.wait(300)) return false;
-    steps.blank();
+    steps.Status(kDirectoryStatuses[i]);
+    if (!steps.Wait(300)) return false;
+    steps.Blank();
   }
 
   for (const BuildStep& step : build) {
-    buildFile(step.file);
-    steps.status(step.status);
-    if (step.waitMs != kNoWait && !steps.wait(step.waitMs)) return false;
-    if (step.blanks) steps.blank();
+    BuildFile(step.file);
+    steps.Status(step.status);
+    if (step.waitMs != kNoWait && !steps.Wait(step.waitMs)) return false;
+    if (step.blanks) steps.Blank();
   }
 
-  steps.bar(kGreen);
-  steps.status("All Files created!");
-  return steps.wait(500);
+  steps.Bar(kGreen);
+  steps.Status("All Files created!");
+  return steps.Wait(500);
 }
 
-bool verifyStep(Steps& steps) {
+bool VerifyStep(Steps& steps) {
   if (config::FileExists(config::Path(config::kVerifyCfg))) {
-    steps.bar(kYellow);
-    steps.status("importing \\verify.cfg");
-    if (!steps.wait(600)) return false;
+    steps.Bar(kYellow);
+    steps.Status("importing \\verify.cfg");
+    if (!steps.Wait(600)) return false;
   } else {
-    writeDefault(config::kVerifyCfg);
-    steps.bar(kRed);
-    steps.status("Creating \\verify.cfg");
-    if (!steps.wait(300)) return false;
+    WriteDefault(config::kVerifyCfg);
+    steps.Bar(kRed);
+    steps.Status("Creating \\verify.cfg");
+    if (!steps.Wait(300)) return false;
   }
-  steps.blank();
+  steps.Blank();
   return true;
 }
 
 // Only a missing "Colors\" rebuilds the directories, so a lost "Positions\" would otherwise stay
 // lost: the position files could never be written again, and every start would show their
 // failing steps. It comes back quietly, with no step of its own.
-void ensurePositionsDir() {
+void EnsurePositionsDir() {
   const std::string positions = config::Path(config::kPositionsDir);
   if (!config::DirectoryExists(positions)) CreateDirectoryA(positions.c_str(), nullptr);
 }
 
 // Tests existence only: a file that is there stays as it is, whatever it holds.
-bool fileCheckPhase(Steps& steps) {
+bool FileCheckPhase(Steps& steps) {
   bool positionsChecked = false;
   for (const CheckStep& check : kChecks) {
     if (!positionsChecked && check.file.starts_with(config::kPositionsDir)) {
-      ensurePositionsDir();
+      EnsurePositionsDir();
       positionsChecked = true;
     }
     if (config::FileExists(config::Path(check.file))) {
-      steps.bar(kYellow);
-      steps.status(check.present);
-      if (!steps.wait(100)) return false;
+      steps.Bar(kYellow);
+      steps.Status(check.present);
+      if (!steps.Wait(100)) return false;
     } else {
-      if (check.announcesWrite) steps.status(check.missing);
-      writeDefault(check.file);
-      steps.bar(kGreen);
-      steps.status(check.missing);
-      if (!steps.wait(300)) return false;
+      if (check.announcesWrite) steps.Status(check.missing);
+      WriteDefault(check.file);
+      steps.Bar(kGreen);
+      steps.Status(check.missing);
+      if (!steps.Wait(300)) return false;
     }
-    steps.blank();
+    steps.Blank();
   }
   return true;
 }
 
-bool closing(Steps& steps) {
-  steps.bar(kGreen);
-  steps.status("Evrything is OK!");
-  if (!steps.wait(500)) return false;
-  steps.status("Loading Timer");
-  if (!steps.wait(100)) return false;
-  steps.blank();
+bool Closing(Steps& steps) {
+  steps.Bar(kGreen);
+  steps.Status("Evrything is OK!");
+  if (!steps.Wait(500)) return false;
+  steps.Status("Loading Timer");
+  if (!steps.Wait(100)) return false;
+  steps.Blank();
   return true;
 }
 
@@ -248,9 +248,9 @@ bool CheckAndCreate(RoutineFace& face, RoutineForm form) {
     const bool repair = form == RoutineForm::Repair;
     const std::span<const BuildStep> build = repair ? std::span<const BuildStep>(kRepairBuild)
                                                     : std::span<const BuildStep>(kStartUpBuild);
-    if (!wholeDirectoryPhase(steps, build)) return false;
+    if (!WholeDirectoryPhase(steps, build)) return false;
   }
-  return verifyStep(steps) && fileCheckPhase(steps) && closing(steps);
+  return VerifyStep(steps) && FileCheckPhase(steps) && Closing(steps);
 }
 
 }  // namespace startup

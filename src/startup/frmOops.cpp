@@ -23,7 +23,7 @@ constexpr COLORREF kRed = 0x000000FF;
 // so and the routine stops, so nothing loads the window, or any other, anew behind the user.
 class RepairFace : public startup::RoutineFace {
  public:
-  explicit RepairFace(frmOops& form) : form_(form), alive_(form.alive()) {}
+  explicit RepairFace(frmOops& form) : form_(form), alive_(form.LifeToken()) {}
 
   void Bar(const std::string&) override {}
   void Status(const std::string& text) override {
@@ -84,7 +84,7 @@ void frmOops::Form_Load() { TopMost(-1); }
 
 void frmOops::Timer1_Timer() {
   Timer1.SetEnabled(false);
-  const toolkit::Alive alive = this->alive();
+  const toolkit::Alive alive = this->LifeToken();
   // The windows that read or write the configuration, so that none of them works on a file
   // while it is being recreated. Unloading one that is not loaded does nothing.
   app::RunCloseDown(app::kRepairCloseDown);
@@ -92,7 +92,7 @@ void frmOops::Timer1_Timer() {
 }
 
 void frmOops::Command1() {
-  const toolkit::Alive alive = this->alive();
+  const toolkit::Alive alive = this->LifeToken();
   RepairFace face(*this);
   const bool finished = startup::CheckAndCreate(face, startup::RoutineForm::Repair);
   // Closed during a wait: the user or an Exit meant it. Touch no window, so that an Exit ends

@@ -28,7 +28,7 @@ constexpr int kBarLeft = 120, kBarTop = 2775, kBarWidth = 4320, kBarHeight = 240
 // status line, and a wait that ends early for the routine when the window went away.
 class SplashFace : public startup::RoutineFace {
  public:
-  explicit SplashFace(frmSplash& splash) : splash_(splash), alive_(splash.alive()) {}
+  explicit SplashFace(frmSplash& splash) : splash_(splash), alive_(splash.LifeToken()) {}
 
   void Bar(const std::string& colorText) override {
     if (!alive_) return;
@@ -52,7 +52,7 @@ class SplashFace : public startup::RoutineFace {
 // The millisecond clock's difference is taken modulo 2^32, so the wrap after 49.7 days costs a
 // step nothing. No events run here: they wait for the step's own pass.
 void BusyWait(DWORD ms) {
-  toolkit::Clock& c = toolkit::clock();
+  toolkit::Clock& c = toolkit::CurrentClock();
   const DWORD start = c.Milliseconds();
   while (static_cast<DWORD>(c.Milliseconds() - start) < ms) {
   }
@@ -110,7 +110,7 @@ frmSplash::frmSplash() {
 void frmSplash::Form_Load() {
   SplashUnloading = false;
   // The bar lies on the background picture.
-  SetWindowPos(Picture3.hwnd(), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  SetWindowPos(Picture3.Hwnd(), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 
   // The hand-over button is an operation here, with nothing on the screen to hide.
   chkGraphical.SetValue(1);  // its Click puts the bar in graphical mode
@@ -140,7 +140,7 @@ bool frmSplash::HandleMessage(UINT msg, WPARAM wp, LPARAM, LRESULT& result) {
   if (!mem) return false;
   HGDIOBJ old = SelectObject(mem, background_.get());
   RECT r;
-  GetClientRect(hwnd(), &r);
+  GetClientRect(Hwnd(), &r);
   BitBlt(dc, 0, 0, r.right, r.bottom, mem, 0, 0, SRCCOPY);
   SelectObject(mem, old);
   DeleteDC(mem);
@@ -163,7 +163,7 @@ void frmSplash::chkGraphical_Click() { ccrpProgressBar.SetGraphical(chkGraphical
 void frmSplash::Command3() { cmdTest(); }
 
 void frmSplash::cmdTest() {
-  const toolkit::Alive alive = this->alive();
+  const toolkit::Alive alive = this->LifeToken();
   for (int i = 1; i <= kSteps; ++i) {
     ccrpProgressBar.SetValue(i);
     BusyWait(kStepMs);

@@ -30,7 +30,7 @@ Clock* g_clock = &g_real;
 
 }  // namespace
 
-Clock& clock() { return *g_clock; }
+Clock& CurrentClock() { return *g_clock; }
 void SetClock(Clock* c) { g_clock = c ? c : &g_real; }
 
 }  // namespace toolkit

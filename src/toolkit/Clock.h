@@ -24,7 +24,7 @@ class Clock {
 };
 
 // The clock in force: the real one unless a test set another.
-Clock& clock();
+Clock& CurrentClock();
 // nullptr puts the real clock back.
 void SetClock(Clock* c);
 

@@ -57,7 +57,7 @@ void Control::Create() {
   // The control goes along as the creation data: a window class of our own (the picture box,
   // the progress bar) binds it at WM_NCCREATE; the system's classes do not look at it.
   hwnd_ = CreateWindowExA(ExStyle(), ClassName(), text_.c_str(), style, ToPixelsX(left_),
-                          ToPixelsY(top_), ToPixelsX(width_), h, parent_->hwnd(),
+                          ToPixelsY(top_), ToPixelsX(width_), h, parent_->Hwnd(),
                           reinterpret_cast<HMENU>(NextControlId()), GetModuleHandleA(nullptr),
                           static_cast<Control*>(this));
   if (!hwnd_) return;
@@ -89,7 +89,7 @@ void Control::AddTool() {
     TOOLINFOA ti = {};
     ti.cbSize = TTTOOLINFOA_V1_SIZE;
     ti.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-    ti.hwnd = parent_->hwnd();
+    ti.hwnd = parent_->Hwnd();
     ti.uId = reinterpret_cast<UINT_PTR>(window);
     ti.lpszText = const_cast<char*>(toolTip_.c_str());
     SendMessageA(tip, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&ti));
@@ -124,7 +124,7 @@ void Control::SetEnabled(bool e) {
   if (hwnd_) EnableWindow(hwnd_, e);
 }
 
-const Font& Control::font() const { return font_ ? *font_ : parent_->font(); }
+const Font& Control::GetFont() const { return font_ ? *font_ : parent_->GetFont(); }
 
 void Control::SetFont(const Font& f) {
   font_ = f;
@@ -156,8 +156,8 @@ void Control::Repaint() {
     // The form behind must show through the new text, so repaint that part of the form too.
     RECT r;
     GetWindowRect(hwnd_, &r);
-    MapWindowPoints(nullptr, parent_->hwnd(), reinterpret_cast<POINT*>(&r), 2);
-    InvalidateRect(parent_->hwnd(), &r, TRUE);
+    MapWindowPoints(nullptr, parent_->Hwnd(), reinterpret_cast<POINT*>(&r), 2);
+    InvalidateRect(parent_->Hwnd(), &r, TRUE);
   }
   InvalidateRect(hwnd_, nullptr, TRUE);
 }
@@ -290,7 +290,7 @@ DWORD Label::Style() const {
 }
 
 void Label::SetCaption(const std::string& caption) {
-  if (caption == text_ && hwnd()) return;
+  if (caption == text_ && Hwnd()) return;
   SetWindowTextSafe(caption);
   if (transparent_) Repaint();
 }
@@ -352,7 +352,7 @@ void TextBox::SetText(const std::string& text) {
   settingText_ = true;
   SetWindowTextSafe(text);
   settingText_ = false;
-  if (hwnd() && changed && Change) Change();
+  if (Hwnd() && changed && Change) Change();
 }
 
 void TextBox::Command(WORD code) {
@@ -369,43 +369,43 @@ DWORD ComboBox::Style() const { return WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWN | 
 void ComboBox::AfterCreate() {
   // The design's height is the closed box; the window also holds the drop-down list.
   RECT r;
-  GetWindowRect(hwnd(), &r);
-  SetWindowPos(hwnd(), nullptr, 0, 0, r.right - r.left, ToPixelsY(Height()) + 200,
+  GetWindowRect(Hwnd(), &r);
+  SetWindowPos(Hwnd(), nullptr, 0, 0, r.right - r.left, ToPixelsY(Height()) + 200,
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   for (const auto& item : items_)
-    SendMessageA(hwnd(), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
-  if (listIndex_ >= 0) SendMessageA(hwnd(), CB_SETCURSEL, static_cast<WPARAM>(listIndex_), 0);
-  SetWindowTextA(hwnd(), text_.c_str());
+    SendMessageA(Hwnd(), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
+  if (listIndex_ >= 0) SendMessageA(Hwnd(), CB_SETCURSEL, static_cast<WPARAM>(listIndex_), 0);
+  SetWindowTextA(Hwnd(), text_.c_str());
 }
 
 bool ComboBox::OwnsPart(HWND h) const {
-  if (!hwnd() || !h) return false;
+  if (!Hwnd() || !h) return false;
   COMBOBOXINFO info = {};
   info.cbSize = sizeof info;
-  return GetComboBoxInfo(hwnd(), &info) && (h == info.hwndItem || h == info.hwndList);
+  return GetComboBoxInfo(Hwnd(), &info) && (h == info.hwndItem || h == info.hwndList);
 }
 
 void ComboBox::AddItem(const std::string& item) {
   items_.push_back(item);
-  if (hwnd()) SendMessageA(hwnd(), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
+  if (Hwnd()) SendMessageA(Hwnd(), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
 }
 
 void ComboBox::Clear() {
   items_.clear();
   listIndex_ = -1;
   text_.clear();
-  if (hwnd()) SendMessageA(hwnd(), CB_RESETCONTENT, 0, 0);
+  if (Hwnd()) SendMessageA(Hwnd(), CB_RESETCONTENT, 0, 0);
 }
 
 int ComboBox::ListIndex() const {
-  if (!hwnd()) return listIndex_;
-  return static_cast<int>(SendMessageA(hwnd(), CB_GETCURSEL, 0, 0));
+  if (!Hwnd()) return listIndex_;
+  return static_cast<int>(SendMessageA(Hwnd(), CB_GETCURSEL, 0, 0));
 }
 
 void ComboBox::SetListIndex(int i) {
   listIndex_ = (i >= 0 && i < ListCount()) ? i : -1;
   if (listIndex_ >= 0) text_ = items_[static_cast<size_t>(listIndex_)];
-  if (hwnd()) SendMessageA(hwnd(), CB_SETCURSEL, static_cast<WPARAM>(listIndex_), 0);
+  if (Hwnd()) SendMessageA(Hwnd(), CB_SETCURSEL, static_cast<WPARAM>(listIndex_), 0);
 }
 
 std::string ComboBox::Text() const { return WindowText(); }
@@ -419,20 +419,20 @@ void ComboBox::SetText(const std::string& text) {
       break;
     }
   }
-  if (hwnd()) {
-    SendMessageA(hwnd(), CB_SETCURSEL, static_cast<WPARAM>(listIndex_), 0);
-    SetWindowTextA(hwnd(), text.c_str());
+  if (Hwnd()) {
+    SendMessageA(Hwnd(), CB_SETCURSEL, static_cast<WPARAM>(listIndex_), 0);
+    SetWindowTextA(Hwnd(), text.c_str());
   }
 }
 
 void ComboBox::Command(WORD code) {
   if (code == CBN_SELCHANGE) {
-    int i = static_cast<int>(SendMessageA(hwnd(), CB_GETCURSEL, 0, 0));
+    int i = static_cast<int>(SendMessageA(Hwnd(), CB_GETCURSEL, 0, 0));
     if (i < 0 || i >= ListCount()) return;
     listIndex_ = i;
     // The edit part shows the new entry only after this notification; Click reads it now.
     text_ = items_[static_cast<size_t>(i)];
-    SetWindowTextA(hwnd(), text_.c_str());
+    SetWindowTextA(Hwnd(), text_.c_str());
     if (Click) {
       Handler click = Click;
       click();
@@ -448,22 +448,22 @@ void ComboBox::Command(WORD code) {
 DWORD CheckBox::Style() const { return WS_TABSTOP | BS_AUTOCHECKBOX; }
 
 void CheckBox::AfterCreate() {
-  SendMessageA(hwnd(), BM_SETCHECK, value_ ? BST_CHECKED : BST_UNCHECKED, 0);
+  SendMessageA(Hwnd(), BM_SETCHECK, value_ ? BST_CHECKED : BST_UNCHECKED, 0);
 }
 
 void CheckBox::SetCaption(const std::string& caption) { SetWindowTextSafe(caption); }
 
 int CheckBox::Value() const {
-  if (!hwnd()) return value_;
-  return SendMessageA(hwnd(), BM_GETCHECK, 0, 0) == BST_CHECKED ? 1 : 0;
+  if (!Hwnd()) return value_;
+  return SendMessageA(Hwnd(), BM_GETCHECK, 0, 0) == BST_CHECKED ? 1 : 0;
 }
 
 void CheckBox::SetValue(int v) {
   int old = Value();
   value_ = v ? 1 : 0;
-  if (hwnd()) SendMessageA(hwnd(), BM_SETCHECK, value_ ? BST_CHECKED : BST_UNCHECKED, 0);
+  if (Hwnd()) SendMessageA(Hwnd(), BM_SETCHECK, value_ ? BST_CHECKED : BST_UNCHECKED, 0);
   // A change made in code clicks the box, as a change made with the mouse does.
-  if (hwnd() && old != value_ && Click) Click();
+  if (Hwnd() && old != value_ && Click) Click();
 }
 
 void CheckBox::Command(WORD code) {
@@ -525,11 +525,11 @@ const char* PictureBox::ClassName() const {
 
 DWORD PictureBox::Style() const { return 0; }
 
-void PictureBox::AfterCreate() { InvalidateRect(hwnd(), nullptr, TRUE); }
+void PictureBox::AfterCreate() { InvalidateRect(Hwnd(), nullptr, TRUE); }
 
 void PictureBox::SetPicture(HBITMAP picture) {
   picture_ = picture;
-  if (hwnd()) InvalidateRect(hwnd(), nullptr, TRUE);
+  if (Hwnd()) InvalidateRect(Hwnd(), nullptr, TRUE);
 }
 
 // ---- Timer ----
@@ -559,13 +559,13 @@ void Timer::SetEnabled(bool e) {
 }
 
 void Timer::Start() {
-  if (running_ || !enabled_ || interval_ <= 0 || !parent_->hwnd()) return;
-  running_ = SetTimer(parent_->hwnd(), id_, static_cast<UINT>(interval_), nullptr) != 0;
+  if (running_ || !enabled_ || interval_ <= 0 || !parent_->Hwnd()) return;
+  running_ = SetTimer(parent_->Hwnd(), id_, static_cast<UINT>(interval_), nullptr) != 0;
 }
 
 void Timer::Stop() {
   if (!running_) return;
-  if (parent_->hwnd()) KillTimer(parent_->hwnd(), id_);
+  if (parent_->Hwnd()) KillTimer(parent_->Hwnd(), id_);
   running_ = false;
 }
 

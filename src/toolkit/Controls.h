@@ -33,8 +33,8 @@ class Control {
   Control(const Control&) = delete;
   Control& operator=(const Control&) = delete;
 
-  HWND hwnd() const { return hwnd_; }
-  Form* parent() const { return parent_; }
+  HWND Hwnd() const { return hwnd_; }
+  Form* Parent() const { return parent_; }
 
   void SetBounds(int left, int top, int width, int height);
   int Left() const { return left_; }
@@ -47,7 +47,7 @@ class Control {
   bool Enabled() const { return enabled_; }
   void SetEnabled(bool e);
 
-  const Font& font() const;
+  const Font& GetFont() const;
   void SetFont(const Font& f);
 
   COLORREF ForeColor() const { return foreColor_; }

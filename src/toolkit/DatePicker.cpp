@@ -14,22 +14,22 @@ void DatePicker::AfterCreate() {
   // Range first: a value outside the old range would be moved into it.
   SendRange();
   if (!format_.empty()) {
-    SendMessageA(hwnd(), DTM_SETFORMATA, 0, reinterpret_cast<LPARAM>(format_.c_str()));
+    SendMessageA(Hwnd(), DTM_SETFORMATA, 0, reinterpret_cast<LPARAM>(format_.c_str()));
   }
-  SendMessageA(hwnd(), DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&value_));
+  SendMessageA(Hwnd(), DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&value_));
 }
 
 std::optional<SYSTEMTIME> DatePicker::Value() const {
-  if (!hwnd()) {
+  if (!Hwnd()) {
     // Before the form loads the design value stands; on a loaded form a missing control means
     // the picker could not be made, and there is no value to give.
-    if (parent()->hwnd()) return std::nullopt;
+    if (Parent()->Hwnd()) return std::nullopt;
     return value_;
   }
   // GDT_VALID is 0, which is also what a message to a window that is gone gives back.
   SYSTEMTIME st{};
-  if (!IsWindow(hwnd()) ||
-      SendMessageA(hwnd(), DTM_GETSYSTEMTIME, 0, reinterpret_cast<LPARAM>(&st)) != GDT_VALID) {
+  if (!IsWindow(Hwnd()) ||
+      SendMessageA(Hwnd(), DTM_GETSYSTEMTIME, 0, reinterpret_cast<LPARAM>(&st)) != GDT_VALID) {
     return std::nullopt;
   }
   return st;
@@ -37,7 +37,7 @@ std::optional<SYSTEMTIME> DatePicker::Value() const {
 
 void DatePicker::SetValue(const SYSTEMTIME& value) {
   value_ = value;
-  if (hwnd()) SendMessageA(hwnd(), DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&value_));
+  if (Hwnd()) SendMessageA(Hwnd(), DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&value_));
 }
 
 void DatePicker::SetRange(const SYSTEMTIME& min, const SYSTEMTIME& max) {
@@ -49,12 +49,12 @@ void DatePicker::SetRange(const SYSTEMTIME& min, const SYSTEMTIME& max) {
 
 void DatePicker::SetFormat(const std::string& format) {
   format_ = format;
-  if (hwnd()) SendMessageA(hwnd(), DTM_SETFORMATA, 0, reinterpret_cast<LPARAM>(format_.c_str()));
+  if (Hwnd()) SendMessageA(Hwnd(), DTM_SETFORMATA, 0, reinterpret_cast<LPARAM>(format_.c_str()));
 }
 
 void DatePicker::SendRange() const {
-  if (!hwnd() || !hasRange_) return;
-  SendMessageA(hwnd(), DTM_SETRANGE, GDTR_MIN | GDTR_MAX,
+  if (!Hwnd() || !hasRange_) return;
+  SendMessageA(Hwnd(), DTM_SETRANGE, GDTR_MIN | GDTR_MAX,
                reinterpret_cast<LPARAM>(const_cast<SYSTEMTIME*>(range_)));
 }
 

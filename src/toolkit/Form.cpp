@@ -263,7 +263,7 @@ HWND Form::Tooltip() {
 Control* Form::ControlFromHwnd(HWND h) const {
   if (!h) return nullptr;
   for (Control* c : controls_) {
-    if (c->hwnd() == h) return c;
+    if (c->Hwnd() == h) return c;
   }
   // A combo box's edit field and drop-down list report under their own handles.
   for (Control* c : controls_) {

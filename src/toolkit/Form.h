@@ -48,14 +48,14 @@ class Form {
   bool IsLoaded() const { return loaded_; }
   // True once this instance was unloaded: the registry makes a fresh one on the next use.
   bool IsDead() const { return dead_; }
-  Alive alive() const { return Alive(life_); }
+  Alive LifeToken() const { return Alive(life_); }
 
   // Loads when needed, shows the window and brings it forward.
   void Show();
   void Hide();
   bool Visible() const;
 
-  HWND hwnd() const { return hwnd_; }
+  HWND Hwnd() const { return hwnd_; }
   // The window's small and large icon: the program icon unless a form sets another.
   HICON Icon() const;
 
@@ -73,7 +73,7 @@ class Form {
 
   COLORREF BackColor() const { return backColor_; }
   void SetBackColor(COLORREF c);
-  const Font& font() const { return font_; }
+  const Font& GetFont() const { return font_; }
 
   // Our own plumbing, used by the controls.
   void AddControl(Control* c);

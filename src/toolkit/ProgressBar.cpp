@@ -108,7 +108,7 @@ const char* ProgressBar::ClassName() const {
   return kProgressBarClass;
 }
 
-void ProgressBar::AfterCreate() { InvalidateRect(hwnd(), nullptr, FALSE); }
+void ProgressBar::AfterCreate() { InvalidateRect(Hwnd(), nullptr, FALSE); }
 
 void ProgressBar::SetValue(int value) {
   value = std::clamp(value, kMinValue, kMaxValue);

@@ -56,7 +56,7 @@ void ShellTrayAdd() {
   if (NotifyIconDataSize() == 0) SetNotifyIconDataSize();
   frmStart& chooser = forms.get<frmStart>();
   const tray::NotifyRecord record = tray::AddRecord(
-      NotifyIconDataSize(), timer.hwnd(), chooser.Icon(), chooser.Combo1.Text() + " Minute Timer");
+      NotifyIconDataSize(), timer.Hwnd(), chooser.Icon(), chooser.Combo1.Text() + " Minute Timer");
   tray::IconState& icon = timer.trayIcon;
   if (tray::NotifyShell(NIM_ADD, record) != TRUE) {
     // While our icon is up the shell refuses a second add. A later start may count another
@@ -67,7 +67,7 @@ void ShellTrayAdd() {
   icon.added = true;
   icon.record = record;
   tray::NotifyShell(NIM_SETVERSION, record);
-  Hook(timer.hwnd());
+  Hook(timer.Hwnd());
 }
 
 void ShellTrayRemove() {
@@ -75,7 +75,7 @@ void ShellTrayRemove() {
   if (!timer) return;
   if (NotifyIconDataSize() == 0) SetNotifyIconDataSize();
   // No icon to remove is no harm: the shell's answer doesn't matter here.
-  tray::NotifyShell(NIM_DELETE, tray::RemoveRecord(NotifyIconDataSize(), timer->hwnd()));
+  tray::NotifyShell(NIM_DELETE, tray::RemoveRecord(NotifyIconDataSize(), timer->Hwnd()));
   timer->trayIcon.added = false;
 }
 
@@ -94,7 +94,7 @@ void Unhook(HWND window) {
 }
 
 void Unhook() {
-  if (const frmTimer* timer = forms.loaded<frmTimer>()) Unhook(timer->hwnd());
+  if (const frmTimer* timer = forms.loaded<frmTimer>()) Unhook(timer->Hwnd());
 }
 
 LRESULT CALLBACK WindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
@@ -103,7 +103,7 @@ LRESULT CALLBACK WindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   // window up for.
   if (msg == tray::TaskbarCreatedMessage() && msg != 0) {
     const frmTimer* timer = forms.loaded<frmTimer>();
-    if (timer && hwnd == timer->hwnd()) {
+    if (timer && hwnd == timer->Hwnd()) {
       try {
         AddAgain(*timer);
       } catch (...) {
@@ -114,7 +114,7 @@ LRESULT CALLBACK WindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   }
   if (msg != tray::kIconMessage) return PassOn(hwnd, msg, wParam, lParam);
   frmTimer* timer = forms.loaded<frmTimer>();
-  if (!timer || hwnd != timer->hwnd()) return PassOn(hwnd, msg, wParam, lParam);
+  if (!timer || hwnd != timer->Hwnd()) return PassOn(hwnd, msg, wParam, lParam);
   // The icon's report: lParam is the mouse message. The right-click menu runs its own loop in
   // here, and we come back through for the messages that arrive meanwhile.
   try {
@@ -129,7 +129,7 @@ LRESULT CALLBACK WindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       case WM_RBUTTONUP:
         // In the foreground first, or the menu would not close when the user clicks elsewhere.
         SetForegroundWindow(hwnd);
-        ShowFunctionsMenu(forms.menu());
+        ShowFunctionsMenu(forms.MenuWindow());
         break;
       default:
         break;

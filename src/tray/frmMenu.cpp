@@ -183,7 +183,7 @@ void frmMenu::mnuFAQ_Click() { ShowInFront(forms.get<frmFAQ>()); }
 
 void frmMenu::mnuWebsite_Click() {
   // A web page opens in a normal window; no parameters go with an address.
-  ShellExecuteA(hwnd(), "open", std::string(kWebsiteAddress).c_str(), nullptr, "", SW_SHOWNORMAL);
+  ShellExecuteA(Hwnd(), "open", std::string(kWebsiteAddress).c_str(), nullptr, "", SW_SHOWNORMAL);
 }
 
 // Every window of the program (app::kMenuExit), this one half-way through at the chooser's unload:
@@ -191,9 +191,9 @@ void frmMenu::mnuWebsite_Click() {
 void frmMenu::mnuExit_Click() { app::RunCloseDown(app::kMenuExit); }
 
 void ShowFunctionsMenu(toolkit::Form& owner) {
-  frmMenu& menu = forms.menu();
-  if (!owner.hwnd()) return;
-  menu.mnuFunctions.Popup(owner.hwnd());
+  frmMenu& menu = forms.MenuWindow();
+  if (!owner.Hwnd()) return;
+  menu.mnuFunctions.Popup(owner.Hwnd());
 }
 
 void DragOrShowFunctionsMenu(toolkit::Form& form, int button) {
@@ -207,7 +207,7 @@ void DragOrShowFunctionsMenu(toolkit::Form& form, int button) {
 namespace {
 
 bool ShownOnTop(const toolkit::Form* f) {
-  return f && f->Visible() && (GetWindowLongA(f->hwnd(), GWL_EXSTYLE) & WS_EX_TOPMOST);
+  return f && f->Visible() && (GetWindowLongA(f->Hwnd(), GWL_EXSTYLE) & WS_EX_TOPMOST);
 }
 
 }  // namespace
@@ -216,6 +216,6 @@ void ShowInFront(toolkit::Form& form) {
   form.Show();
   if (!form.Visible()) return;  // gone in its own load, for a missing file
   if (ShownOnTop(forms.loaded<frmStart>()) || ShownOnTop(forms.loaded<frmTimer>())) {
-    SetWindowPos(form.hwnd(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    SetWindowPos(form.Hwnd(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
   }
 }

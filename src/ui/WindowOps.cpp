@@ -41,19 +41,19 @@ void TopMost(toolkit::Form& form, int value) {
   } else {
     return;
   }
-  if (!form.hwnd()) return;
+  if (!form.Hwnd()) return;
   PixelRect r = TopMostRect(form.Left(), form.Top(), form.Width(), form.Height(),
                             toolkit::TwipsPerPixelX(), toolkit::TwipsPerPixelY());
-  SetWindowPos(form.hwnd(), after, r.x, r.y, r.cx, r.cy, 0);
+  SetWindowPos(form.Hwnd(), after, r.x, r.y, r.cx, r.cy, 0);
 }
 
 void BeginWindowDrag(toolkit::Form& form) {
   ReleaseCapture();
-  if (form.hwnd()) SendMessageA(form.hwnd(), WM_NCLBUTTONDOWN, HTCAPTION, 0);
+  if (form.Hwnd()) SendMessageA(form.Hwnd(), WM_NCLBUTTONDOWN, HTCAPTION, 0);
 }
 
 void TimedWait(DWORD ms) {
-  toolkit::Clock& c = toolkit::clock();
+  toolkit::Clock& c = toolkit::CurrentClock();
   const uint64_t start = c.MonotonicMs();
   c.WaitStarting(ms);
   for (;;) {
@@ -68,7 +68,7 @@ void TimedWait(DWORD ms) {
 }
 
 void BlockingPause(DWORD ms) {
-  toolkit::clock().Sleep(ms);
+  toolkit::CurrentClock().Sleep(ms);
   toolkit::DoEvents();
 }
 

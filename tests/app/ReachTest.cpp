@@ -59,7 +59,7 @@ enum class Use {
 // One control the window must show, by the name the code gives it.
 struct Shown {
   const char* name;
-  HWND (*hwnd)();
+  HWND (*find)();
   Kind kind;
   Edge edge = Edge::kInside;
   Use use = Use::kClick;
@@ -69,7 +69,7 @@ struct Shown {
 template <class Form, auto control>
 HWND ControlOf() {
   Form* f = forms.loaded<Form>();
-  return f ? (f->*control).hwnd() : nullptr;
+  return f ? (f->*control).Hwnd() : nullptr;
 }
 // clang-format off
 #define SHOWN(Form, control, ...) Shown{#control, &ControlOf<Form, &Form::control>, __VA_ARGS__}
@@ -78,7 +78,7 @@ HWND ControlOf() {
 template <class Form>
 HWND WindowOf() {
   Form* f = forms.loaded<Form>();
-  return f ? f->hwnd() : nullptr;
+  return f ? f->Hwnd() : nullptr;
 }
 
 // ---- Opening the windows as the program does ----
@@ -93,7 +93,7 @@ frmStart& ShowChooser() {
 void StartCounting() {
   Pick(ShowChooser().Combo1, "15");
   frmTimer& timer = forms.get<frmTimer>();
-  SendMessageA(timer.hwnd(), WM_TIMER, timer.tmrDisplayTime.Id(), 0);
+  SendMessageA(timer.Hwnd(), WM_TIMER, timer.tmrDisplayTime.Id(), 0);
 }
 
 // Where the user opens the Functions menu: while counting, from the icon or the countdown
@@ -151,7 +151,7 @@ const std::vector<WindowCase>& Cases() {
                        "the first start, with no configuration yet",
                        false,
                        [](Dir&) {
-                         forms.load();
+                         forms.StartupWindow();
                          return WindowOf<frmSplash>();
                        },
                        {SHOWN(frmSplash, Picture3, kPicture),
@@ -160,7 +160,7 @@ const std::vector<WindowCase>& Cases() {
                       {"Chooser",
                        "a start with the configuration in place",
                        true,
-                       [](Dir&) { return ShowChooser().hwnd(); },
+                       [](Dir&) { return ShowChooser().Hwnd(); },
                        {SHOWN(frmStart, Title, kLabel), SHOWN(frmStart, MinLabel, kLabel),
                         SHOWN(frmStart, Combo1, kList), SHOWN(frmStart, AlertLabel, kLabel),
                         SHOWN(frmStart, Combo2, kList), SHOWN(frmStart, Label1, kLabel),
@@ -173,7 +173,7 @@ const std::vector<WindowCase>& Cases() {
                        [](Dir&) {
                          frmStart& chooser = ShowChooser();
                          Pick(chooser.Combo3, "15");
-                         return chooser.hwnd();
+                         return chooser.Hwnd();
                        },
                        {SHOWN(frmStart, Combo1, kList),
                         SHOWN(frmStart, Combo2, kList, kInside, kSee),
@@ -481,10 +481,10 @@ TEST_P(Reach, EveryControlShowsWholeUncoveredAndTakesARealClick) {
   }
 
   testing_support::LeftButtonSwallow swallow;
-  ASSERT_TRUE(swallow.ok());
+  ASSERT_TRUE(swallow.Ok());
   for (const Shown& s : c.shows) {
     SCOPED_TRACE(s.name);
-    const HWND h = s.hwnd();
+    const HWND h = s.find();
     ASSERT_NE(h, nullptr);
     EXPECT_TRUE(IsWindowVisible(h));
     const RECT r = ScreenRectOf(h);

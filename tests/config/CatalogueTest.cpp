@@ -82,11 +82,11 @@ TEST(ConfigDefaults, HoldTheExactDefaultBytesInBuildOrder) {
     SCOPED_TRACE(expected[i].name);
     EXPECT_EQ(file.name, expected[i].name);
     EXPECT_EQ(file.name, config::kCatalogue[i]);
-    EXPECT_EQ(file.bytes(), expected[i].bytes);
-    EXPECT_EQ(file.bytes().size(), expected[i].size);
+    EXPECT_EQ(file.Bytes(), expected[i].bytes);
+    EXPECT_EQ(file.Bytes().size(), expected[i].size);
     EXPECT_EQ(file.appendsWhenBuilding, expected[i].appends);
     // A writer adds the last line end itself, so the text handed to it lacks exactly that.
-    EXPECT_EQ(file.text() + "\r\n", file.bytes());
+    EXPECT_EQ(file.Text() + "\r\n", file.Bytes());
   }
 }
 

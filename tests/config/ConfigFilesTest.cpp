@@ -22,7 +22,7 @@ using config_test::kListCases;
 using namespace std::string_literals;
 
 // Raw file access that does not go through the code under test.
-void putBytes(const std::string& path, std::string_view bytes) {
+void PutBytes(const std::string& path, std::string_view bytes) {
   HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                             FILE_ATTRIBUTE_NORMAL, nullptr);
   ASSERT_NE(file, INVALID_HANDLE_VALUE) << path;
@@ -33,7 +33,7 @@ void putBytes(const std::string& path, std::string_view bytes) {
 }
 
 // The file's bytes, or nullopt when it cannot be opened.
-std::optional<std::string> bytesOf(const std::string& path) {
+std::optional<std::string> BytesOf(const std::string& path) {
   HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                             FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return std::nullopt;
@@ -47,7 +47,7 @@ std::optional<std::string> bytesOf(const std::string& path) {
 
 // Deletes a directory given with its trailing backslash and everything in it, clearing the
 // attributes that would keep a file from going.
-void removeTree(const std::string& dir) {
+void RemoveTree(const std::string& dir) {
   WIN32_FIND_DATAA found;
   HANDLE search = FindFirstFileA((dir + "*").c_str(), &found);
   if (search != INVALID_HANDLE_VALUE) {
@@ -57,7 +57,7 @@ void removeTree(const std::string& dir) {
       const std::string path = dir + name;
       SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
       if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
-        removeTree(path + "\\");
+        RemoveTree(path + "\\");
       } else {
         DeleteFileA(path.c_str());
       }
@@ -87,10 +87,10 @@ class ConfigFiles : public ::testing::Test {
 
   void TearDown() override {
     config::SetDirForTesting("");
-    removeTree(root_);
+    RemoveTree(root_);
   }
 
-  void setAttributes(const std::string& path, DWORD attributes) {
+  void SetAttributes(const std::string& path, DWORD attributes) {
     ASSERT_TRUE(SetFileAttributesA(path.c_str(), attributes)) << path;
     // Make sure the file system really keeps them, or the test would prove nothing.
     const DWORD kept = attributes & ~DWORD{FILE_ATTRIBUTE_NORMAL};
@@ -104,7 +104,7 @@ TEST_F(ConfigFiles, ReadLastFieldReadsTheValueOfEachFile) {
   const std::string path = config::Path(config::kAlertTimeTxt);
   for (const auto& c : kLastFieldCases) {
     SCOPED_TRACE(c.label);
-    putBytes(path, c.bytes);
+    PutBytes(path, c.bytes);
     EXPECT_EQ(config::ReadLastField(path), c.value);
   }
 }
@@ -113,7 +113,7 @@ TEST_F(ConfigFiles, ReadListFileReadsEveryLineOfEachFile) {
   const std::string path = config::Path(config::kMinutesTxt);
   for (const auto& c : kListCases) {
     SCOPED_TRACE(c.label);
-    putBytes(path, c.bytes);
+    PutBytes(path, c.bytes);
     EXPECT_EQ(config::ReadListFile(path), c.entries);
   }
 }
@@ -171,9 +171,9 @@ TEST_F(ConfigFiles, ReplacingWritersLeaveExactlyTheirBytes) {
     for (const bool existed : {false, true}) {
       SCOPED_TRACE(existed ? "over a longer file" : "into a missing file");
       DeleteFileA(path.c_str());
-      if (existed) putBytes(path, "an older and much longer content\r\nsecond line\r\n");
+      if (existed) PutBytes(path, "an older and much longer content\r\nsecond line\r\n");
       EXPECT_TRUE(c.write(path));
-      EXPECT_EQ(bytesOf(path), c.bytes);
+      EXPECT_EQ(BytesOf(path), c.bytes);
     }
   }
 }
@@ -193,34 +193,34 @@ TEST_F(ConfigFiles, AppendValueFileAddsALineAfterWhatIsThere) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
     DeleteFileA(path.c_str());
-    if (c.before) putBytes(path, *c.before);
+    if (c.before) PutBytes(path, *c.before);
     EXPECT_TRUE(config::AppendValueFile(path, "1"));
-    EXPECT_EQ(bytesOf(path), c.bytes);
+    EXPECT_EQ(BytesOf(path), c.bytes);
   }
 }
 
 // Builds every default file the way the whole directory is built, into an empty directory.
-void writeDefaultsAsWhenBuilding() {
+void WriteDefaultsAsWhenBuilding() {
   for (const config::DefaultFile& file : config::ConfigDefaults) {
     const std::string path = config::Path(file.name);
     if (file.appendsWhenBuilding) {
-      config::AppendValueFile(path, file.text());
+      config::AppendValueFile(path, file.Text());
     } else {
-      config::WriteValueFile(path, file.text());
+      config::WriteValueFile(path, file.Text());
     }
   }
 }
 
 TEST_F(ConfigFiles, DefaultsLandOnDiskAsTheirExactBytes) {
-  writeDefaultsAsWhenBuilding();
+  WriteDefaultsAsWhenBuilding();
   for (const config::DefaultFile& file : config::ConfigDefaults) {
     SCOPED_TRACE(file.name);
-    EXPECT_EQ(bytesOf(config::Path(file.name)), file.bytes());
+    EXPECT_EQ(BytesOf(config::Path(file.name)), file.Bytes());
   }
 }
 
 TEST_F(ConfigFiles, DefaultsReadBackAsTheirValues) {
-  writeDefaultsAsWhenBuilding();
+  WriteDefaultsAsWhenBuilding();
   auto value = [](std::string_view name) { return config::ReadLastField(config::Path(name)); };
 
   for (std::string_view font : {config::kTimeFontTxt, config::kTimeNFontTxt}) {
@@ -254,9 +254,9 @@ TEST_F(ConfigFiles, DefaultsReadBackAsTheirValues) {
 
 TEST_F(ConfigFiles, BuildingOverAnOtherSoundPathReadsAsTheDefault) {
   const std::string path = config::Path(config::kSoundTxt);
-  putBytes(path, "C:\\Sounds\\chime.wav\r\n");
-  writeDefaultsAsWhenBuilding();
-  EXPECT_EQ(bytesOf(path), "C:\\Sounds\\chime.wav\r\nC:\\WINDOWS\\Media\\notify.wav\r\n"s);
+  PutBytes(path, "C:\\Sounds\\chime.wav\r\n");
+  WriteDefaultsAsWhenBuilding();
+  EXPECT_EQ(BytesOf(path), "C:\\Sounds\\chime.wav\r\nC:\\WINDOWS\\Media\\notify.wav\r\n"s);
   EXPECT_EQ(config::ReadLastField(path), config::DefaultSoundFile);
 }
 
@@ -286,7 +286,7 @@ TEST_F(ConfigFiles, AWindowEdgeReadsBackAsTheSameNumber) {
     EXPECT_EQ(config::ParsePosition(config::ReadLastField(path)), edge);
   }
   // An empty position file keeps the design position.
-  putBytes(path, "\r\n");
+  PutBytes(path, "\r\n");
   EXPECT_EQ(config::ParsePosition(config::ReadLastField(path)), std::nullopt);
 }
 
@@ -321,12 +321,12 @@ TEST_F(ConfigFiles, AWriteIntoAMissingDirectoryIsSkipped) {
 
 TEST_F(ConfigFiles, AWriteToAReadOnlyFileIsSkipped) {
   const std::string path = config::Path(config::kAlertTimeTxt);
-  putBytes(path, "30\r\n");
-  setAttributes(path, FILE_ATTRIBUTE_READONLY);
+  PutBytes(path, "30\r\n");
+  SetAttributes(path, FILE_ATTRIBUTE_READONLY);
   for (size_t i = 0; i < std::size(kEveryWriter); ++i) {
     SCOPED_TRACE("writer " + std::to_string(i));
     EXPECT_FALSE(kEveryWriter[i](path));
-    EXPECT_EQ(bytesOf(path), "30\r\n"s);
+    EXPECT_EQ(BytesOf(path), "30\r\n"s);
   }
   SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
 }
@@ -349,11 +349,11 @@ TEST_F(ConfigFiles, AReplacingWriteOfAHiddenOrSystemFileLeavesANormalFile) {
     for (size_t i = 0; i < std::size(replacingWriters); ++i) {
       SCOPED_TRACE("attributes " + std::to_string(attributes) + ", writer " + std::to_string(i));
       SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
-      putBytes(path, "old\r\n");
-      setAttributes(path, attributes);
+      PutBytes(path, "old\r\n");
+      SetAttributes(path, attributes);
       ASSERT_FALSE(config::FileExists(path));
       EXPECT_TRUE(replacingWriters[i](path));
-      EXPECT_EQ(bytesOf(path), expected[i]);
+      EXPECT_EQ(BytesOf(path), expected[i]);
       EXPECT_EQ(GetFileAttributesA(path.c_str()) &
                     (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_READONLY),
                 0u);
@@ -362,12 +362,12 @@ TEST_F(ConfigFiles, AReplacingWriteOfAHiddenOrSystemFileLeavesANormalFile) {
   }
   // Read-only still means "leave it": a hidden read-only file is neither written nor changed.
   SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
-  putBytes(path, "old\r\n");
-  setAttributes(path, FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_READONLY);
+  PutBytes(path, "old\r\n");
+  SetAttributes(path, FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_READONLY);
   for (size_t i = 0; i < std::size(replacingWriters); ++i) {
     SCOPED_TRACE("read-only, writer " + std::to_string(i));
     EXPECT_FALSE(replacingWriters[i](path));
-    EXPECT_EQ(bytesOf(path), "old\r\n"s);
+    EXPECT_EQ(BytesOf(path), "old\r\n"s);
     EXPECT_EQ(GetFileAttributesA(path.c_str()) & FILE_ATTRIBUTE_HIDDEN,
               DWORD{FILE_ATTRIBUTE_HIDDEN});
   }
@@ -386,12 +386,12 @@ TEST_F(ConfigFiles, AWriteThatCannotBeMadeLeavesTheOldFileAsItWas) {
   const std::string path = deep + name;
   ASSERT_EQ(path.size(), size_t{MAX_PATH - 1});
   ASSERT_TRUE(CreateDirectoryA(deep.c_str(), nullptr)) << deep;
-  putBytes(path, "1\r\n2\r\n");
+  PutBytes(path, "1\r\n2\r\n");
   ASSERT_TRUE(config::FileExists(path));
   EXPECT_FALSE(config::WriteListFile(path, "5"));
-  EXPECT_EQ(bytesOf(path), "1\r\n2\r\n"s);
+  EXPECT_EQ(BytesOf(path), "1\r\n2\r\n"s);
   EXPECT_FALSE(config::WriteValueFile(path, "5"));
-  EXPECT_EQ(bytesOf(path), "1\r\n2\r\n"s);
+  EXPECT_EQ(BytesOf(path), "1\r\n2\r\n"s);
 }
 
 TEST_F(ConfigFiles, FileExistsOnlyForAFileThatIsNeitherHiddenNorSystem) {
@@ -412,8 +412,8 @@ TEST_F(ConfigFiles, FileExistsOnlyForAFileThatIsNeitherHiddenNorSystem) {
   const std::string path = config::Path(config::kVerifyCfg);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
-    putBytes(path, "1\r\n");
-    setAttributes(path, c.attributes);
+    PutBytes(path, "1\r\n");
+    SetAttributes(path, c.attributes);
     EXPECT_EQ(config::FileExists(path), c.exists);
     SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
     DeleteFileA(path.c_str());
@@ -428,7 +428,7 @@ TEST_F(ConfigFiles, FileExistsOnlyForAFileThatIsNeitherHiddenNorSystem) {
 }
 
 TEST_F(ConfigFiles, DirectoryExistsForADirectoryGivenWithItsBackslash) {
-  putBytes(config::Path(config::kVerifyCfg), "1\r\n");
+  PutBytes(config::Path(config::kVerifyCfg), "1\r\n");
   struct DirectoryCase {
     std::string path;
     bool exists;

@@ -25,7 +25,7 @@ namespace {
 using crash_test::kContents;
 
 // The names of the files in a directory given with its trailing backslash, sorted.
-std::vector<std::string> namesIn(const std::string& dir) {
+std::vector<std::string> NamesIn(const std::string& dir) {
   std::vector<std::string> names;
   WIN32_FIND_DATAA found;
   HANDLE search = FindFirstFileA((dir + "*").c_str(), &found);
@@ -38,14 +38,14 @@ std::vector<std::string> namesIn(const std::string& dir) {
   return names;
 }
 
-bool isTempName(const std::string& name) {
+bool IsTempName(const std::string& name) {
   if (name.size() != 15 || name.rfind("~kw", 0) != 0 || name.substr(11) != ".tmp") return false;
   return std::all_of(name.begin() + 3, name.begin() + 11,
                      [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
 }
 
 // Moves a file's last write a quarter of an hour into the past.
-void makeOld(const std::string& path) {
+void MakeOld(const std::string& path) {
   HANDLE file = CreateFileA(path.c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ, nullptr,
                             OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   ASSERT_NE(file, INVALID_HANDLE_VALUE) << path;
@@ -64,7 +64,7 @@ struct Expected {
   std::string bytes[2];
 };
 
-std::vector<Expected> expectedFiles() {
+std::vector<Expected> ExpectedFiles() {
   std::vector<Expected> files(3);
   files[0].name = std::string(config::kAlertTimeTxt);
   files[1].name = std::string(config::kMinutesTxt);
@@ -77,7 +77,7 @@ std::vector<Expected> expectedFiles() {
   return files;
 }
 
-std::string writerPath() {
+std::string WriterPath() {
   char self[MAX_PATH];
   const DWORD length = GetModuleFileNameA(nullptr, self, MAX_PATH);
   std::string path(self, length);
@@ -87,8 +87,8 @@ std::string writerPath() {
 TEST(CrashSafeWrite, AWriterKilledAtAnyMomentLeavesEveryFileWhole) {
   testing_support::ScratchConfigDir dir;
   dir.WriteDefaults();
-  const std::vector<Expected> files = expectedFiles();
-  const std::string writer = writerPath();
+  const std::vector<Expected> files = ExpectedFiles();
+  const std::string writer = WriterPath();
   ASSERT_NE(GetFileAttributesA(writer.c_str()), INVALID_FILE_ATTRIBUTES) << writer;
 
   const unsigned seed =
@@ -109,7 +109,7 @@ TEST(CrashSafeWrite, AWriterKilledAtAnyMomentLeavesEveryFileWhole) {
     HANDLE writing = CreateEventA(nullptr, TRUE, FALSE, event.c_str());
     ASSERT_NE(writing, nullptr);
     // No trailing backslash: before the closing quote it would escape the quote.
-    std::string configDir = dir.path();
+    std::string configDir = dir.Path();
     configDir.pop_back();
     std::string command = "\"" + writer + "\" \"" + configDir + "\" " + event;
     STARTUPINFOA startup{};
@@ -150,17 +150,17 @@ TEST(CrashSafeWrite, AWriterKilledAtAnyMomentLeavesEveryFileWhole) {
   // them away once they are old enough to belong to no write under way.
   int leftovers = 0;
   for (const std::string& sub : {std::string(), std::string(config::kPositionsDir)}) {
-    for (const std::string& name : namesIn(dir.path() + sub)) {
-      if (!isTempName(name)) continue;
+    for (const std::string& name : NamesIn(dir.Path() + sub)) {
+      if (!IsTempName(name)) continue;
       ++leftovers;
-      makeOld(dir.path() + sub + name);
+      MakeOld(dir.Path() + sub + name);
     }
   }
   config::WriteValueFile(config::Path(config::kAlertTimeTxt), "20");
   config::WritePositionFile(config::Path(config::kTimerLTxt), 1000);
   for (const std::string& sub : {std::string(), std::string(config::kPositionsDir)}) {
-    for (const std::string& name : namesIn(dir.path() + sub)) {
-      EXPECT_FALSE(isTempName(name)) << sub << name;
+    for (const std::string& name : NamesIn(dir.Path() + sub)) {
+      EXPECT_FALSE(IsTempName(name)) << sub << name;
     }
   }
   std::printf("[          ] %d leftover temporary files from %d kills\n", leftovers, kRounds);
@@ -169,14 +169,14 @@ TEST(CrashSafeWrite, AWriterKilledAtAnyMomentLeavesEveryFileWhole) {
 TEST(CrashSafeWrite, OnlyStaleTemporaryFilesAreClearedAndAWriteLeavesNoneOfItsOwn) {
   testing_support::ScratchConfigDir dir;
   dir.WriteDefaults();
-  const std::vector<std::string> before = namesIn(dir.path());
+  const std::vector<std::string> before = NamesIn(dir.Path());
   dir.WriteBytes("~kw0000beef.tmp", "5\r\n");
-  makeOld(dir.path() + "~kw0000beef.tmp");
+  MakeOld(dir.Path() + "~kw0000beef.tmp");
   // One that may belong to a write under way in another copy of the program, and files that
   // only look a little like a temporary file, stay.
   dir.WriteBytes("~kw0000abcd.tmp", "5\r\n");
   dir.WriteBytes("~kwnotes.tmp", "mine");
-  makeOld(dir.path() + "~kwnotes.tmp");
+  MakeOld(dir.Path() + "~kwnotes.tmp");
 
   // Each replacing writer clears them away.
   const std::function<bool()> writers[] = {
@@ -187,13 +187,13 @@ TEST(CrashSafeWrite, OnlyStaleTemporaryFilesAreClearedAndAWriteLeavesNoneOfItsOw
   for (size_t i = 0; i < std::size(writers); ++i) {
     SCOPED_TRACE("writer " + std::to_string(i));
     dir.WriteBytes("~kw0000beef.tmp", "5\r\n");
-    makeOld(dir.path() + "~kw0000beef.tmp");
+    MakeOld(dir.Path() + "~kw0000beef.tmp");
     EXPECT_TRUE(writers[i]());
     std::vector<std::string> expected = before;
     expected.push_back("~kw0000abcd.tmp");
     expected.push_back("~kwnotes.tmp");
     std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(namesIn(dir.path()), expected);
+    EXPECT_EQ(NamesIn(dir.Path()), expected);
   }
   EXPECT_EQ(dir.ReadBytes(std::string(config::kAlertTimeTxt)), "30\r\n");
   EXPECT_EQ(dir.ReadBytes(std::string(config::kMinutesTxt)), "5\r\n");
@@ -220,7 +220,7 @@ TEST(CrashSafeWrite, AWriteToALockedFileIsSkippedAndLeavesNoTemporaryFile) {
   testing_support::ScratchConfigDir dir;
   dir.WriteDefaults();
   const std::string path = config::Path(config::kMinutesTxt);
-  const std::vector<std::string> before = namesIn(dir.path());
+  const std::vector<std::string> before = NamesIn(dir.Path());
   const std::string old = dir.ReadBytes(std::string(config::kMinutesTxt));
   HANDLE lock = CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
                             FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -230,7 +230,7 @@ TEST(CrashSafeWrite, AWriteToALockedFileIsSkippedAndLeavesNoTemporaryFile) {
   EXPECT_FALSE(config::WriteListFile(path, "5"));
   CloseHandle(lock);
   EXPECT_EQ(dir.ReadBytes(std::string(config::kMinutesTxt)), old);
-  EXPECT_EQ(namesIn(dir.path()), before);
+  EXPECT_EQ(NamesIn(dir.Path()), before);
 }
 
 }  // namespace

@@ -108,7 +108,7 @@ class Alerts : public ::testing::Test {
   void CloseTimerAtPause(size_t n) {
     clock.during = [n](size_t pause) {
       if (pause != n) return;
-      if (frmTimer* t = forms.loaded<frmTimer>()) PostMessageA(t->hwnd(), WM_CLOSE, 0, 0);
+      if (frmTimer* t = forms.loaded<frmTimer>()) PostMessageA(t->Hwnd(), WM_CLOSE, 0, 0);
     };
   }
 
@@ -131,7 +131,7 @@ TEST_F(Alerts, ColourFlashAlternatesSevenTimesAndEndsOnTheConfiguredColours) {
 
 TEST_F(Alerts, FlashTestHoldsTheFirstGapLongerAndEndsOnTheConfiguredColours) {
   Started(true);
-  forms.menu().Acolors();
+  forms.MenuWindow().Acolors();
   EXPECT_EQ(clock.sleeps, kFourteenSteps);
   EXPECT_EQ(clock.colours, "ACCCACACACACAC");
   EXPECT_EQ(LabelColours(), 'C');
@@ -150,7 +150,7 @@ TEST_F(Alerts, FlashTestWithTheCountdownWindowHiddenOrNotLoadedOnlyApologises) {
     SCOPED_TRACE(loadFirst ? "hidden" : "not loaded");
     if (loadFirst) forms.get<frmTimer>();
     Forget();
-    forms.menu().Acolors();
+    forms.MenuWindow().Acolors();
     EXPECT_EQ(boxes.texts,
               std::vector<std::string>{"Im sorry you have not selected a time alert."});
     EXPECT_EQ(boxes.titles, std::vector<std::string>{"Keldmark"});
@@ -168,7 +168,7 @@ TEST_F(Alerts, EachAlertIsSkippedWhileItsMarkIsChecked) {
   for (Mark mark : {kNone, kBalloon, kSound, kColors}) {
     SCOPED_TRACE(mark);
     frmTimer& t = Started(false);
-    frmMenu& menu = forms.menu();
+    frmMenu& menu = forms.MenuWindow();
     menu.mnuDisBalloon.SetChecked(mark == kBalloon);
     menu.mnuDisSound.SetChecked(mark == kSound);
     menu.mnuDisColors.SetChecked(mark == kColors);
@@ -219,7 +219,7 @@ TEST_F(Alerts, SoundAlertPlaysTheSoundChoosersPathWithoutWaiting) {
 
 TEST_F(Alerts, TestAlertsIgnoresTheMarksAndRunsSoundBalloonThenFlash) {
   frmTimer& t = Started(true);
-  frmMenu& menu = forms.menu();
+  frmMenu& menu = forms.MenuWindow();
   menu.mnuDisBalloon.SetChecked(true);
   menu.mnuDisSound.SetChecked(true);
   menu.mnuDisColors.SetChecked(true);
@@ -269,7 +269,7 @@ TEST_F(Alerts, AnActionStopsWhenTheCountdownWindowGoesDuringAPause) {
     size_t closeAt;
   } cases[] = {
       {"colour flash", [](frmTimer& t) { t.Command3(); }, 3},
-      {"flash test", [](frmTimer&) { forms.menu().Acolors(); }, 5},
+      {"flash test", [](frmTimer&) { forms.MenuWindow().Acolors(); }, 5},
       {"test alerts", [](frmTimer& t) { t.AlertIt(); }, 1},
   };
   for (const auto& c : cases) {

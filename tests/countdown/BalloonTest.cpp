@@ -153,22 +153,22 @@ TEST_F(BalloonWindow, LoadsShapedAndOnTopAtEitherDensity) {
     dir.Delete("Positions\\BalloonL.txt");
     dir.Delete("Positions\\BalloonT.txt");
     Balloon& b = forms.get<Balloon>();
-    ASSERT_TRUE(b.hwnd());
+    ASSERT_TRUE(b.Hwnd());
     EXPECT_FALSE(b.Visible());
-    EXPECT_TRUE(GetWindowLongA(b.hwnd(), GWL_EXSTYLE) & WS_EX_TOPMOST);
+    EXPECT_TRUE(GetWindowLongA(b.Hwnd(), GWL_EXSTYLE) & WS_EX_TOPMOST);
 
     // The whole design size is client area, at the design place.
     RECT client{};
-    GetClientRect(b.hwnd(), &client);
+    GetClientRect(b.Hwnd(), &client);
     EXPECT_EQ(client.right, 6255 / tpp);
     EXPECT_EQ(client.bottom, 5925 / tpp);
-    RECT r = WindowRect(b.hwnd());
+    RECT r = WindowRect(b.Hwnd());
     EXPECT_EQ(r.left, 9705 / tpp);
     EXPECT_EQ(r.top, 4380 / tpp);
 
     // The window's region is exactly the polygon of the shape's points at this density.
     toolkit::UniqueRegion got(CreateRectRgn(0, 0, 0, 0));
-    ASSERT_NE(GetWindowRgn(b.hwnd(), got.get()), ERROR);
+    ASSERT_NE(GetWindowRgn(b.Hwnd(), got.get()), ERROR);
     auto points = countdown::BalloonRegionPoints(1, 1, 0, 0, tpp, tpp);
     toolkit::UniqueRegion want(CreatePolygonRgn(points.data(), 8, ALTERNATE));
     EXPECT_TRUE(EqualRgn(got.get(), want.get()));
@@ -186,15 +186,15 @@ TEST_F(BalloonWindow, ShellTrayModifyTipLoadsItUnseenAndSetsBothLines) {
   Balloon& b = Raise("15 Minute Timer", "20 Second Alert!");
   EXPECT_FALSE(b.Visible());
   char text[64] = {};
-  GetWindowTextA(b.Label1.hwnd(), text, sizeof text);
+  GetWindowTextA(b.Label1.Hwnd(), text, sizeof text);
   EXPECT_STREQ(text, "15 Minute Timer");
-  GetWindowTextA(b.Label2.hwnd(), text, sizeof text);
+  GetWindowTextA(b.Label2.Hwnd(), text, sizeof text);
   EXPECT_STREQ(text, "20 Second Alert!");
 
   // A raise while it is loaded only replaces the lines: the same window, still unseen.
-  HWND first = b.hwnd();
+  HWND first = b.Hwnd();
   Balloon& again = Raise("5 Minute Timer", "10 Second Alert!");
-  EXPECT_EQ(again.hwnd(), first);
+  EXPECT_EQ(again.Hwnd(), first);
   EXPECT_EQ(again.Label1.Caption(), "5 Minute Timer");
   EXPECT_EQ(again.Label2.Caption(), "10 Second Alert!");
   EXPECT_FALSE(again.Visible());
@@ -206,12 +206,12 @@ TEST_F(BalloonWindow, ClosesFromItsFirstLoadEvenWhenRaisedAgain) {
   Balloon& b = Raise("15 Minute Timer", "20 Second Alert!");
   // The lines lie above the picture, so the mouse over a line reaches the line.
   for (const toolkit::Label* line : {&b.Label1, &b.Label2}) {
-    RECT r = WindowRect(line->hwnd());
+    RECT r = WindowRect(line->Hwnd());
     POINT mid = {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
-    ScreenToClient(b.hwnd(), &mid);
-    EXPECT_EQ(ChildWindowFromPointEx(b.hwnd(), mid, CWP_SKIPINVISIBLE), line->hwnd());
+    ScreenToClient(b.Hwnd(), &mid);
+    EXPECT_EQ(ChildWindowFromPointEx(b.Hwnd(), mid, CWP_SKIPINVISIBLE), line->Hwnd());
   }
-  StartWatching(b.hwnd());
+  StartWatching(b.Hwnd());
   b.Show();
   PumpFor(2000);
   ASSERT_NE(forms.loaded<Balloon>(), nullptr);
@@ -254,12 +254,12 @@ TEST_F(BalloonWindow, ReadsItsPlaceAtLoadAndWritesItAtEveryClose) {
     if (c.top) dir.WriteBytes("Positions\\BalloonT.txt", c.top);
 
     Balloon& b = Raise("15 Minute Timer", "20 Second Alert!");
-    RECT r = WindowRect(b.hwnd());
+    RECT r = WindowRect(b.Hwnd());
     EXPECT_EQ(r.left, c.wantLeftPx);
     EXPECT_EQ(r.top, c.wantTopPx);
 
     // A click on either line closes it at once and saves its corner.
-    Click(clickFirstLine ? b.Label1.hwnd() : b.Label2.hwnd());
+    Click(clickFirstLine ? b.Label1.Hwnd() : b.Label2.Hwnd());
     clickFirstLine = !clickFirstLine;
     EXPECT_EQ(forms.loaded<Balloon>(), nullptr);
     EXPECT_EQ(dir.ReadBytes("Positions\\BalloonL.txt"), c.savedLeft);
@@ -267,7 +267,7 @@ TEST_F(BalloonWindow, ReadsItsPlaceAtLoadAndWritesItAtEveryClose) {
 
     // The next raise loads it anew where it was.
     Balloon& next = Raise("15 Minute Timer", "20 Second Alert!");
-    r = WindowRect(next.hwnd());
+    r = WindowRect(next.Hwnd());
     EXPECT_EQ(r.left, c.wantLeftPx);
     EXPECT_EQ(r.top, c.wantTopPx);
     forms.unload<Balloon>();
@@ -277,7 +277,7 @@ TEST_F(BalloonWindow, ReadsItsPlaceAtLoadAndWritesItAtEveryClose) {
 TEST_F(BalloonWindow, ClosesEvenWhenItsPlaceCannotBeSaved) {
   testing_support::ScratchConfigDir bare;  // no Positions folder at all
   Balloon& b = forms.get<Balloon>();
-  Click(b.Label2.hwnd());
+  Click(b.Label2.Hwnd());
   EXPECT_EQ(forms.loaded<Balloon>(), nullptr);
   EXPECT_TRUE(bare.Snapshot().empty());
 }
@@ -286,23 +286,23 @@ TEST_F(BalloonWindow, AMoveWithTheLeftButtonDownOnALineStartsTheDrag) {
   Balloon& b = Raise("15 Minute Timer", "20 Second Alert!");
   // The lines lie above the picture, so the mouse over a line reaches the line.
   for (const toolkit::Label* line : {&b.Label1, &b.Label2}) {
-    RECT r = WindowRect(line->hwnd());
+    RECT r = WindowRect(line->Hwnd());
     POINT mid = {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
-    ScreenToClient(b.hwnd(), &mid);
-    EXPECT_EQ(ChildWindowFromPointEx(b.hwnd(), mid, CWP_SKIPINVISIBLE), line->hwnd());
+    ScreenToClient(b.Hwnd(), &mid);
+    EXPECT_EQ(ChildWindowFromPointEx(b.Hwnd(), mid, CWP_SKIPINVISIBLE), line->Hwnd());
   }
-  StartWatching(b.hwnd());
+  StartWatching(b.Hwnd());
   // Passing over a line with no button down starts nothing.
-  SendMessageA(b.Label1.hwnd(), WM_MOUSEMOVE, 0, MAKELPARAM(3, 3));
-  SendMessageA(b.Label2.hwnd(), WM_MOUSEMOVE, MK_RBUTTON, MAKELPARAM(3, 3));
+  SendMessageA(b.Label1.Hwnd(), WM_MOUSEMOVE, 0, MAKELPARAM(3, 3));
+  SendMessageA(b.Label2.Hwnd(), WM_MOUSEMOVE, MK_RBUTTON, MAKELPARAM(3, 3));
   // With the left button down, every move over either line does.
-  SendMessageA(b.Label1.hwnd(), WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(3, 3));
-  SendMessageA(b.Label1.hwnd(), WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(4, 3));
-  SendMessageA(b.Label2.hwnd(), WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(3, 3));
+  SendMessageA(b.Label1.Hwnd(), WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(3, 3));
+  SendMessageA(b.Label1.Hwnd(), WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(4, 3));
+  SendMessageA(b.Label2.Hwnd(), WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(3, 3));
   // The picture takes no events: a move or a click on it neither drags nor closes.
-  SendMessageA(b.Picture1.hwnd(), WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(600, 720));
-  Click(b.Picture1.hwnd());
-  StopWatching(b.hwnd());
+  SendMessageA(b.Picture1.Hwnd(), WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(600, 720));
+  Click(b.Picture1.Hwnd());
+  StopWatching(b.Hwnd());
 
   EXPECT_EQ(g_captionPresses, (std::vector<WPARAM>{HTCAPTION, HTCAPTION, HTCAPTION}));
   EXPECT_NE(forms.loaded<Balloon>(), nullptr);
@@ -327,16 +327,16 @@ TEST_F(BalloonWindow, WithTheRealMouseAHoverDoesNothingADragMovesAndAClickCloses
   Balloon& b = Raise("15 Minute Timer", "20 Second Alert!");
   b.Show();
   PumpFor(200);
-  const RECT start = WindowRect(b.hwnd());
-  const RECT line = WindowRect(b.Label1.hwnd());
+  const RECT start = WindowRect(b.Hwnd());
+  const RECT line = WindowRect(b.Label1.Hwnd());
   const int x = (line.left + line.right) / 2, y = (line.top + line.bottom) / 2;
 
   SetCursorPos(x, y);
   PumpFor(150);
   SetCursorPos(x + 3, y);
   PumpFor(150);
-  EXPECT_EQ(WindowRect(b.hwnd()).left, start.left);
-  EXPECT_EQ(WindowRect(b.hwnd()).top, start.top);
+  EXPECT_EQ(WindowRect(b.Hwnd()).left, start.left);
+  EXPECT_EQ(WindowRect(b.Hwnd()).top, start.top);
 
   // The window system's move runs its own loop inside our handler, so the hand that moves the
   // mouse works from another thread.
@@ -353,7 +353,7 @@ TEST_F(BalloonWindow, WithTheRealMouseAHoverDoesNothingADragMovesAndAClickCloses
   PumpFor(1200);
   hand.join();
   ASSERT_NE(forms.loaded<Balloon>(), nullptr);
-  const RECT moved = WindowRect(b.hwnd());
+  const RECT moved = WindowRect(b.Hwnd());
   EXPECT_GT(moved.left, start.left + 50);
   EXPECT_GT(moved.top, start.top + 25);
 
@@ -460,10 +460,10 @@ TEST_F(BalloonWindow, ShowsOnlyItsShapeOverTheCountdownWindow) {
   GetTempPathA(MAX_PATH, temp);
   after.Save(std::string(temp) + "keldmark-balloon.bmp");
 
-  const RECT win = WindowRect(b.hwnd());
+  const RECT win = WindowRect(b.Hwnd());
   ASSERT_EQ(win.left, 100);
   ASSERT_EQ(win.top, 600);
-  RECT pic = WindowRect(b.Picture1.hwnd());
+  RECT pic = WindowRect(b.Picture1.Hwnd());
   HBITMAP picture = b.Picture1.Picture();
   ASSERT_NE(picture, nullptr);
 
@@ -472,7 +472,7 @@ TEST_F(BalloonWindow, ShowsOnlyItsShapeOverTheCountdownWindow) {
   EXPECT_EQ(after.At(x, y), PicturePixel(picture, x - pic.left, y - pic.top));
   EXPECT_EQ(after.At(x, y), countdown::kBalloonSlate);
   // Outside the shape the balloon draws nothing: the countdown window shows as it did.
-  RECT t = WindowRect(timer.hwnd());
+  RECT t = WindowRect(timer.Hwnd());
   const int tx = t.left + 5, ty = t.top + 5;
   EXPECT_EQ(after.At(tx, ty), before.At(tx, ty));
   EXPECT_NE(after.At(tx, ty), PicturePixel(picture, tx - pic.left, ty - pic.top));
@@ -480,8 +480,8 @@ TEST_F(BalloonWindow, ShowsOnlyItsShapeOverTheCountdownWindow) {
   EXPECT_EQ(after.At(win.left + 20, win.top + 300), before.At(win.left + 20, win.top + 300));
 
   // The lines draw over the picture: white and yellow text, the picture between the letters.
-  RECT l1 = WindowRect(b.Label1.hwnd());
-  RECT l2 = WindowRect(b.Label2.hwnd());
+  RECT l1 = WindowRect(b.Label1.Hwnd());
+  RECT l2 = WindowRect(b.Label2.Hwnd());
   EXPECT_GT(CountIn(after, l1, Whitish), 10);
   EXPECT_GT(CountIn(after, l2, Yellowish), 10);
   // (The first line starts three pixels left of the shape; this point is inside it.)

@@ -82,7 +82,7 @@ std::vector<std::string> VisibleForms() {
 }
 
 bool IsTopmost(const toolkit::Form& f) {
-  return (GetWindowLongA(f.hwnd(), GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
+  return (GetWindowLongA(f.Hwnd(), GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
 }
 
 class Chooser : public ::testing::Test {
@@ -109,7 +109,7 @@ class Chooser : public ::testing::Test {
   // chooser at once.
   frmStart& StartRunWithoutCheck() {
     dir.WriteBytes("verify.cfg", "\r\n");
-    forms.load();
+    forms.StartupWindow();
     return forms.get<frmStart>();
   }
 
@@ -120,15 +120,15 @@ class Chooser : public ::testing::Test {
       if (list.List(i) == entry) index = i;
     }
     ASSERT_GE(index, 0) << "no entry " << entry;
-    SendMessageA(list.hwnd(), CB_SETCURSEL, static_cast<WPARAM>(index), 0);
-    SendMessageA(list.parent()->hwnd(), WM_COMMAND,
-                 MAKEWPARAM(GetDlgCtrlID(list.hwnd()), CBN_SELCHANGE),
-                 reinterpret_cast<LPARAM>(list.hwnd()));
+    SendMessageA(list.Hwnd(), CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+    SendMessageA(list.Parent()->Hwnd(), WM_COMMAND,
+                 MAKEWPARAM(GetDlgCtrlID(list.Hwnd()), CBN_SELCHANGE),
+                 reinterpret_cast<LPARAM>(list.Hwnd()));
   }
   static void Click(toolkit::CommandButton& button) {
-    SendMessageA(button.parent()->hwnd(), WM_COMMAND,
-                 MAKEWPARAM(GetDlgCtrlID(button.hwnd()), BN_CLICKED),
-                 reinterpret_cast<LPARAM>(button.hwnd()));
+    SendMessageA(button.Parent()->Hwnd(), WM_COMMAND,
+                 MAKEWPARAM(GetDlgCtrlID(button.Hwnd()), BN_CLICKED),
+                 reinterpret_cast<LPARAM>(button.Hwnd()));
   }
   // What the menu's "Change Time" does to the chooser.
   static void ChangeTime(frmStart& s) {
@@ -176,12 +176,12 @@ TEST_F(Chooser, EveryControlStandsInItsPlaceWithItsTextAndFont) {
   for (const Placed& row : table) {
     SCOPED_TRACE(row.name);
     toolkit::Control& c = *row.control;
-    const bool wasVisible = IsWindowVisible(c.hwnd());
+    const bool wasVisible = IsWindowVisible(c.Hwnd());
     c.SetVisible(true);  // Reset and Cancel are hidden after a load
-    EXPECT_EQ(CaptionOf(c.hwnd()), row.text);
+    EXPECT_EQ(CaptionOf(c.Hwnd()), row.text);
     if (row.face) {  // the empty strip shows no text, so its font does not matter
       LOGFONTA lf = {};
-      HFONT font = reinterpret_cast<HFONT>(SendMessageA(c.hwnd(), WM_GETFONT, 0, 0));
+      HFONT font = reinterpret_cast<HFONT>(SendMessageA(c.Hwnd(), WM_GETFONT, 0, 0));
       ASSERT_TRUE(font && GetObjectA(font, sizeof lf, &lf));
       EXPECT_STREQ(lf.lfFaceName, row.face);
       EXPECT_EQ(lf.lfWeight >= FW_BOLD, row.bold);
@@ -191,10 +191,10 @@ TEST_F(Chooser, EveryControlStandsInItsPlaceWithItsTextAndFont) {
     const int midY =
         toolkit::ToPixelsY(row.top) +
         (dynamic_cast<toolkit::ComboBox*>(&c) ? 4 : toolkit::ToPixelsY(row.height) / 2);
-    EXPECT_EQ(ChildWindowFromPointEx(s.hwnd(), POINT{midX, midY}, CWP_SKIPINVISIBLE), c.hwnd());
+    EXPECT_EQ(ChildWindowFromPointEx(s.Hwnd(), POINT{midX, midY}, CWP_SKIPINVISIBLE), c.Hwnd());
     RECT r;
-    GetWindowRect(c.hwnd(), &r);
-    MapWindowPoints(nullptr, s.hwnd(), reinterpret_cast<POINT*>(&r), 2);
+    GetWindowRect(c.Hwnd(), &r);
+    MapWindowPoints(nullptr, s.Hwnd(), reinterpret_cast<POINT*>(&r), 2);
     EXPECT_EQ(r.left, toolkit::ToPixelsX(row.left));
     EXPECT_EQ(r.top, toolkit::ToPixelsY(row.top));
     EXPECT_EQ(r.right - r.left, toolkit::ToPixelsX(row.width));
@@ -204,20 +204,20 @@ TEST_F(Chooser, EveryControlStandsInItsPlaceWithItsTextAndFont) {
 
 TEST_F(Chooser, AFreshChooserIsABorderlessTopmostWindowInTheTaskbarAtTheScreensCentre) {
   frmStart& s = Open();
-  EXPECT_EQ(CaptionOf(s.hwnd()), "Keldmark");
-  const LONG style = GetWindowLongA(s.hwnd(), GWL_STYLE);
-  const LONG exStyle = GetWindowLongA(s.hwnd(), GWL_EXSTYLE);
+  EXPECT_EQ(CaptionOf(s.Hwnd()), "Keldmark");
+  const LONG style = GetWindowLongA(s.Hwnd(), GWL_STYLE);
+  const LONG exStyle = GetWindowLongA(s.Hwnd(), GWL_EXSTYLE);
   EXPECT_TRUE(style & WS_POPUP);
   EXPECT_FALSE(style & (WS_CAPTION | WS_THICKFRAME | WS_BORDER));
   EXPECT_TRUE(exStyle & WS_EX_APPWINDOW);
   EXPECT_FALSE(exStyle & WS_EX_TOOLWINDOW);
   EXPECT_TRUE(IsTopmost(s));
-  EXPECT_EQ(reinterpret_cast<HICON>(SendMessageA(s.hwnd(), WM_GETICON, ICON_BIG, 0)), s.Icon());
+  EXPECT_EQ(reinterpret_cast<HICON>(SendMessageA(s.Hwnd(), WM_GETICON, ICON_BIG, 0)), s.Icon());
   EXPECT_NE(s.Icon(), nullptr);
 
   RECT client, window;
-  GetClientRect(s.hwnd(), &client);
-  GetWindowRect(s.hwnd(), &window);
+  GetClientRect(s.Hwnd(), &client);
+  GetWindowRect(s.Hwnd(), &window);
   EXPECT_EQ(client.right, toolkit::ToPixelsX(1695));
   EXPECT_EQ(client.bottom, toolkit::ToPixelsY(2355));
   EXPECT_NEAR((window.left + window.right) / 2, GetSystemMetrics(SM_CXSCREEN) / 2, 1);
@@ -231,12 +231,12 @@ TEST_F(Chooser, AFreshChooserIsABorderlessTopmostWindowInTheTaskbarAtTheScreensC
   EXPECT_EQ(s.Combo2.Text(), "Seconds Remain");
   EXPECT_EQ(s.Combo3.Text(), "Seconds Remain");
   for (toolkit::ComboBox* list : {&s.Combo1, &s.Combo2, &s.Combo3}) {
-    EXPECT_TRUE(IsWindowEnabled(list->hwnd()));
+    EXPECT_TRUE(IsWindowEnabled(list->Hwnd()));
   }
   // Only "Exit" on the strip.
-  EXPECT_TRUE(IsWindowVisible(s.Command1.hwnd()));
-  EXPECT_FALSE(IsWindowVisible(s.Command3.hwnd()));
-  EXPECT_FALSE(IsWindowVisible(s.Cancel.hwnd()));
+  EXPECT_TRUE(IsWindowVisible(s.Command1.Hwnd()));
+  EXPECT_FALSE(IsWindowVisible(s.Command3.Hwnd()));
+  EXPECT_FALSE(IsWindowVisible(s.Cancel.Hwnd()));
   EXPECT_FALSE(RepairCalled());
 
   // The three lists carry their tips, each on the list and on its text field, and nothing else
@@ -252,12 +252,12 @@ TEST_F(Chooser, AFreshChooserIsABorderlessTopmostWindowInTheTaskbarAtTheScreensC
   for (const auto& [list, tip] : tipTable) {
     COMBOBOXINFO info = {};
     info.cbSize = sizeof info;
-    ASSERT_TRUE(GetComboBoxInfo(list->hwnd(), &info));
-    for (HWND part : {list->hwnd(), info.hwndItem}) {
+    ASSERT_TRUE(GetComboBoxInfo(list->Hwnd(), &info));
+    for (HWND part : {list->Hwnd(), info.hwndItem}) {
       char text[256] = {};
       TOOLINFOA ti = {};
       ti.cbSize = TTTOOLINFOA_V1_SIZE;
-      ti.hwnd = s.hwnd();
+      ti.hwnd = s.Hwnd();
       ti.uId = reinterpret_cast<UINT_PTR>(part);
       ti.lpszText = text;
       SendMessageA(tips, TTM_GETTEXTA, sizeof text, reinterpret_cast<LPARAM>(&ti));
@@ -312,13 +312,13 @@ TEST_F(Chooser, EachListsTipShowsOverItsTextFieldAndItsArrow) {
   for (const auto& [list, tip] : lists) {
     COMBOBOXINFO info = {};
     info.cbSize = sizeof info;
-    ASSERT_TRUE(GetComboBoxInfo(list->hwnd(), &info));
+    ASSERT_TRUE(GetComboBoxInfo(list->Hwnd(), &info));
     POINT field = {(info.rcItem.left + info.rcItem.right) / 2,
                    (info.rcItem.top + info.rcItem.bottom) / 2};
     POINT arrow = {(info.rcButton.left + info.rcButton.right) / 2,
                    (info.rcButton.top + info.rcButton.bottom) / 2};
-    ClientToScreen(list->hwnd(), &field);
-    ClientToScreen(list->hwnd(), &arrow);
+    ClientToScreen(list->Hwnd(), &field);
+    ClientToScreen(list->Hwnd(), &arrow);
     ASSERT_EQ(WindowFromPoint(field), info.hwndItem) << "the field is what the pointer is over";
     EXPECT_EQ(TipShownOver(tips, field), tip) << "over the text field";
     EXPECT_EQ(TipShownOver(tips, arrow), tip) << "over the arrow";
@@ -329,17 +329,17 @@ TEST_F(Chooser, EachListsTipShowsOverItsTextFieldAndItsArrow) {
 TEST_F(Chooser, TheColoursReachTheScreen) {
   frmStart& s = Open();
   testing_support::PumpFor(100);
-  RedrawWindow(s.hwnd(), nullptr, nullptr,
+  RedrawWindow(s.Hwnd(), nullptr, nullptr,
                RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-  const testing_support::Shot shot(s.hwnd(), testing_support::Shot::From::kScreen);
+  const testing_support::Shot shot(s.Hwnd(), testing_support::Shot::From::kScreen);
   ASSERT_TRUE(shot.copied);
 
   // A blank spot of the list's edit field, right of its text and left of its button.
   COMBOBOXINFO info = {};
   info.cbSize = sizeof info;
-  ASSERT_TRUE(GetComboBoxInfo(s.Combo1.hwnd(), &info));
+  ASSERT_TRUE(GetComboBoxInfo(s.Combo1.Hwnd(), &info));
   POINT field = {info.rcItem.right - 3, (info.rcItem.top + info.rcItem.bottom) / 2};
-  MapWindowPoints(s.Combo1.hwnd(), s.hwnd(), &field, 1);
+  MapWindowPoints(s.Combo1.Hwnd(), s.Hwnd(), &field, 1);
 
   struct Spot {
     const char* what;
@@ -361,19 +361,19 @@ TEST_F(Chooser, TheColoursReachTheScreen) {
 TEST_F(Chooser, TheFocusStartsInTheTimeFrameListAndTabsThroughTheListsThenTheButtons) {
   frmStart& s = Open();
   HWND focus = GetFocus();
-  EXPECT_TRUE(focus == s.Combo1.hwnd() || GetParent(focus) == s.Combo1.hwnd());
+  EXPECT_TRUE(focus == s.Combo1.Hwnd() || GetParent(focus) == s.Combo1.Hwnd());
 
   s.Command3.SetVisible(true);
   s.Cancel.SetVisible(true);
   std::vector<HWND> order;
-  HWND at = s.Combo1.hwnd();
+  HWND at = s.Combo1.Hwnd();
   for (int i = 0; i < 6; ++i) {
     order.push_back(at);
-    at = GetNextDlgTabItem(s.hwnd(), at, FALSE);
+    at = GetNextDlgTabItem(s.Hwnd(), at, FALSE);
   }
-  EXPECT_EQ(order, (std::vector<HWND>{s.Combo1.hwnd(), s.Combo2.hwnd(), s.Combo3.hwnd(),
-                                      s.Command1.hwnd(), s.Command3.hwnd(), s.Cancel.hwnd()}));
-  EXPECT_EQ(at, s.Combo1.hwnd());
+  EXPECT_EQ(order, (std::vector<HWND>{s.Combo1.Hwnd(), s.Combo2.Hwnd(), s.Combo3.Hwnd(),
+                                      s.Command1.Hwnd(), s.Command3.Hwnd(), s.Cancel.Hwnd()}));
+  EXPECT_EQ(at, s.Combo1.Hwnd());
 }
 
 // ---- The picks and the start ----
@@ -395,9 +395,9 @@ TEST_F(Chooser, AFramePickWithTheDefaultsStartsTheCountdownAndHidesTheChooser) {
   // Hidden, not gone, with the picked lists locked.
   EXPECT_EQ(forms.loaded<frmStart>(), &s);
   EXPECT_FALSE(s.Visible());
-  EXPECT_FALSE(IsWindowEnabled(s.Combo1.hwnd()));
-  EXPECT_FALSE(IsWindowEnabled(s.Combo2.hwnd()));
-  EXPECT_TRUE(IsWindowEnabled(s.Combo3.hwnd()));
+  EXPECT_FALSE(IsWindowEnabled(s.Combo1.Hwnd()));
+  EXPECT_FALSE(IsWindowEnabled(s.Combo2.Hwnd()));
+  EXPECT_TRUE(IsWindowEnabled(s.Combo3.Hwnd()));
   EXPECT_EQ(AlertTimeFile(), "20\r\n");
   EXPECT_FALSE(RepairCalled());
 }
@@ -431,11 +431,11 @@ TEST_P(ChooserOffsets, TheStartTakesTheOffsetThatStandsAtTheFramePick) {
         break;
     }
   }
-  EXPECT_TRUE(IsWindowEnabled(s.Combo1.hwnd()));
-  EXPECT_EQ(IsWindowEnabled(s.Combo2.hwnd()) != FALSE, c.combo2Open);
-  EXPECT_EQ(IsWindowEnabled(s.Combo3.hwnd()) != FALSE, c.combo3Open);
-  EXPECT_EQ(IsWindowVisible(s.Command3.hwnd()) != FALSE, c.resetShown);
-  EXPECT_FALSE(IsWindowVisible(s.Cancel.hwnd()));
+  EXPECT_TRUE(IsWindowEnabled(s.Combo1.Hwnd()));
+  EXPECT_EQ(IsWindowEnabled(s.Combo2.Hwnd()) != FALSE, c.combo2Open);
+  EXPECT_EQ(IsWindowEnabled(s.Combo3.Hwnd()) != FALSE, c.combo3Open);
+  EXPECT_EQ(IsWindowVisible(s.Command3.Hwnd()) != FALSE, c.resetShown);
+  EXPECT_FALSE(IsWindowVisible(s.Cancel.Hwnd()));
   EXPECT_EQ(forms.loaded<frmTimer>(), nullptr) << "an offset pick starts nothing";
 
   Pick(s.Combo1, "15");
@@ -494,14 +494,14 @@ TEST_F(Chooser, TypingIntoTheTimeFrameListStartsNothingButAnArrowKeyPicks) {
   frmStart& s = Open();
   COMBOBOXINFO info = {};
   info.cbSize = sizeof info;
-  ASSERT_TRUE(GetComboBoxInfo(s.Combo1.hwnd(), &info));
+  ASSERT_TRUE(GetComboBoxInfo(s.Combo1.Hwnd(), &info));
   HWND field = info.hwndItem;
   SendMessageA(field, EM_SETSEL, 0, -1);
   for (char ch : std::string("7x")) SendMessageA(field, WM_CHAR, static_cast<WPARAM>(ch), 1);
   EXPECT_EQ(s.Combo1.Text(), "7x");
   EXPECT_EQ(forms.loaded<frmTimer>(), nullptr);
   EXPECT_TRUE(s.Visible());
-  EXPECT_TRUE(IsWindowEnabled(s.Combo1.hwnd()));
+  EXPECT_TRUE(IsWindowEnabled(s.Combo1.Hwnd()));
 
   // The arrow moves the selection to an entry, and that is a pick.
   SendMessageA(field, WM_KEYDOWN, VK_DOWN, 1);
@@ -524,15 +524,15 @@ TEST_F(Chooser, ChangeTimeReopensAFreshChooserOverTheCountdownAndANewPickRestart
   ChangeTime(s);
   EXPECT_TRUE(s.Visible());
   for (toolkit::ComboBox* list : {&s.Combo1, &s.Combo2, &s.Combo3}) {
-    EXPECT_TRUE(IsWindowEnabled(list->hwnd()));
+    EXPECT_TRUE(IsWindowEnabled(list->Hwnd()));
   }
   EXPECT_EQ(s.Combo1.Text(), "Time Frames");
   EXPECT_EQ(s.Combo2.Text(), "Seconds Remain");
   EXPECT_EQ(s.Combo3.Text(), "Seconds Remain");
   EXPECT_EQ(EntriesOf(s.Combo1), kDefaultFrames) << "read afresh, not added to";
   EXPECT_EQ(EntriesOf(s.Combo2), kDefaultOffsets);
-  EXPECT_TRUE(IsWindowVisible(s.Cancel.hwnd()));
-  EXPECT_FALSE(IsWindowVisible(s.Command3.hwnd()));
+  EXPECT_TRUE(IsWindowVisible(s.Cancel.Hwnd()));
+  EXPECT_FALSE(IsWindowVisible(s.Command3.Hwnd()));
   // The countdown goes on meanwhile.
   EXPECT_TRUE(t.tmrDisplayTime.Enabled());
   EXPECT_EQ(t.PeriodMinutes, 15);
@@ -553,18 +553,18 @@ TEST_F(Chooser, RefreshTimeAfterChangeTimeKeepsTheCountdownGoing) {
   Pick(s.Combo1, "15");
   frmTimer& t = *forms.loaded<frmTimer>();
   auto pickMenu = [](toolkit::MenuItem& item) {
-    SendMessageA(forms.menu().hwnd(), WM_COMMAND, item.Id(), 0);
+    SendMessageA(forms.MenuWindow().Hwnd(), WM_COMMAND, item.Id(), 0);
   };
-  pickMenu(forms.menu().mnuChangeTime);
+  pickMenu(forms.MenuWindow().mnuChangeTime);
   ASSERT_EQ(s.Combo1.Text(), "Time Frames");
   clock.SetTime(10, 7, 31);
-  pickMenu(forms.menu().mnuRefresh);
+  pickMenu(forms.MenuWindow().mnuRefresh);
   EXPECT_TRUE(t.tmrDisplayTime.Enabled());
   EXPECT_EQ(t.PeriodMinutes, 15);
-  SendMessageA(t.hwnd(), WM_TIMER, t.tmrDisplayTime.Id(), 0);
+  SendMessageA(t.Hwnd(), WM_TIMER, t.tmrDisplayTime.Id(), 0);
   EXPECT_EQ(t.lblCountDown.Caption(), "07:29");
   clock.SetTime(10, 7, 32);
-  SendMessageA(t.hwnd(), WM_TIMER, t.tmrDisplayTime.Id(), 0);
+  SendMessageA(t.Hwnd(), WM_TIMER, t.tmrDisplayTime.Id(), 0);
   EXPECT_EQ(t.lblCountDown.Caption(), "07:28");
   // What the last start set stays.
   EXPECT_EQ(t.TimerTime.Caption(), "15 Min");
@@ -582,7 +582,7 @@ TEST_F(Chooser, WithoutAlertTimeTheStartCallsForRepairAndStartsNothing) {
   EXPECT_TRUE(AlertSeconds.empty());
   // The pick itself went through: the chooser waits, locked, for the repair's Reset.
   EXPECT_TRUE(s.Visible());
-  EXPECT_FALSE(IsWindowEnabled(s.Combo1.hwnd()));
+  EXPECT_FALSE(IsWindowEnabled(s.Combo1.Hwnd()));
 }
 
 TEST_F(Chooser, APersistentPickWithoutAlertTimeCallsForRepairAndWritesNothing) {
@@ -591,8 +591,8 @@ TEST_F(Chooser, APersistentPickWithoutAlertTimeCallsForRepairAndWritesNothing) {
   Pick(s.Combo2, "30");
   EXPECT_TRUE(RepairCalled());
   EXPECT_EQ(AlertTimeFile(), "<missing>");
-  EXPECT_FALSE(IsWindowEnabled(s.Combo2.hwnd()));
-  EXPECT_TRUE(IsWindowVisible(s.Command3.hwnd()));
+  EXPECT_FALSE(IsWindowEnabled(s.Combo2.Hwnd()));
+  EXPECT_TRUE(IsWindowVisible(s.Command3.Hwnd()));
 }
 
 struct MissingListCase {
@@ -641,14 +641,14 @@ TEST_F(Chooser, CancelThatLeavesNothingToSeeEndsTheProgramAsExitDoes) {
   forms.get<frmSound>();
   forms.get<Balloon>();
   const std::map<HWND, std::string> names = {
-      {forms.get<frmTimer>().hwnd(), "frmTimer"},
-      {forms.get<frmMenu>().hwnd(), "frmMenu"},
-      {forms.get<frmAbout>().hwnd(), "frmAbout"},
-      {s.hwnd(), "frmStart"},
-      {forms.get<frmReference>().hwnd(), "frmReference"},
-      {forms.get<frmSound>().hwnd(), "frmSound"},
-      {forms.get<Balloon>().hwnd(), "Balloon"},
-      {forms.get<frmLoad>().hwnd(), "frmLoad"},
+      {forms.get<frmTimer>().Hwnd(), "frmTimer"},
+      {forms.get<frmMenu>().Hwnd(), "frmMenu"},
+      {forms.get<frmAbout>().Hwnd(), "frmAbout"},
+      {s.Hwnd(), "frmStart"},
+      {forms.get<frmReference>().Hwnd(), "frmReference"},
+      {forms.get<frmSound>().Hwnd(), "frmSound"},
+      {forms.get<Balloon>().Hwnd(), "Balloon"},
+      {forms.get<frmLoad>().Hwnd(), "frmLoad"},
   };
   for (const char* file : {"Positions\\TimerL.txt", "Positions\\TimerT.txt",
                            "Positions\\BalloonL.txt", "Positions\\BalloonT.txt"}) {
@@ -673,7 +673,7 @@ TEST_F(Chooser, CancelThatLeavesNothingToSeeEndsTheProgramAsExitDoes) {
     SCOPED_TRACE(file);
     const std::string bytes = dir.ReadBytes(file);
     EXPECT_NE(bytes, "<missing>");
-    EXPECT_TRUE(config::ParsePosition(config::ReadLastField(dir.path() + file)).has_value())
+    EXPECT_TRUE(config::ParsePosition(config::ReadLastField(dir.Path() + file)).has_value())
         << bytes;
   }
 }
@@ -701,7 +701,7 @@ TEST_F(Chooser, CancelWithAnotherWindowStillShownLeavesTheProgramRunning) {
     EXPECT_EQ(forms.loaded<frmStart>(), nullptr);
     EXPECT_EQ(forms.loaded<frmTimer>(), nullptr);
     EXPECT_EQ(forms.loaded<frmMenu>(), nullptr);
-    EXPECT_TRUE(IsWindowVisible(other.hwnd()));
+    EXPECT_TRUE(IsWindowVisible(other.Hwnd()));
     EXPECT_NE(forms.loaded<frmLoad>(), nullptr);
     forms.Reset();
   }
@@ -725,20 +725,20 @@ TEST_F(Chooser, ExitUnloadsEveryWindowInItsOrderAndTheProgramEnds) {
   dir.WriteBytes("verify.cfg", "1\r\n");
   forms.get<frmSplash>();
   const std::vector<std::pair<HWND, std::string>> named = {
-      {forms.get<frmMinE>().hwnd(), "frmMinE"},
-      {forms.get<frmOops>().hwnd(), "frmOops"},
-      {forms.get<frmSecE>().hwnd(), "frmSecE"},
-      {forms.get<frmReference>().hwnd(), "frmReference"},
-      {forms.get<frmControlP>().hwnd(), "frmControlP"},
-      {forms.get<frmSound>().hwnd(), "frmSound"},
-      {forms.get<frmAbout>().hwnd(), "frmAbout"},
-      {forms.get<frmFAQ>().hwnd(), "frmFAQ"},
-      {forms.get<frmTimer>().hwnd(), "frmTimer"},
-      {forms.get<frmMenu>().hwnd(), "frmMenu"},
-      {forms.get<Balloon>().hwnd(), "Balloon"},
-      {forms.get<frmStart>().hwnd(), "frmStart"},
-      {forms.get<frmSplash>().hwnd(), "frmSplash"},
-      {forms.get<frmLoad>().hwnd(), "frmLoad"},
+      {forms.get<frmMinE>().Hwnd(), "frmMinE"},
+      {forms.get<frmOops>().Hwnd(), "frmOops"},
+      {forms.get<frmSecE>().Hwnd(), "frmSecE"},
+      {forms.get<frmReference>().Hwnd(), "frmReference"},
+      {forms.get<frmControlP>().Hwnd(), "frmControlP"},
+      {forms.get<frmSound>().Hwnd(), "frmSound"},
+      {forms.get<frmAbout>().Hwnd(), "frmAbout"},
+      {forms.get<frmFAQ>().Hwnd(), "frmFAQ"},
+      {forms.get<frmTimer>().Hwnd(), "frmTimer"},
+      {forms.get<frmMenu>().Hwnd(), "frmMenu"},
+      {forms.get<Balloon>().Hwnd(), "Balloon"},
+      {forms.get<frmStart>().Hwnd(), "frmStart"},
+      {forms.get<frmSplash>().Hwnd(), "frmSplash"},
+      {forms.get<frmLoad>().Hwnd(), "frmLoad"},
   };
   std::map<HWND, std::string> names(named.begin(), named.end());
 
@@ -778,13 +778,13 @@ TEST_F(Chooser, NormalPutsTheChooserAmongNormalWindowsWithTheMarksAndOnTopLeaves
   ASSERT_TRUE(IsTopmost(s));
   s.normal();
   EXPECT_FALSE(IsTopmost(s));
-  EXPECT_TRUE(forms.menu().mnuNormal.Checked());
-  EXPECT_FALSE(forms.menu().mnuOnTop.Checked());
+  EXPECT_TRUE(forms.MenuWindow().mnuNormal.Checked());
+  EXPECT_FALSE(forms.MenuWindow().mnuOnTop.Checked());
 
   s.ontop();
   EXPECT_TRUE(IsTopmost(s));
-  EXPECT_TRUE(forms.menu().mnuNormal.Checked());
-  EXPECT_FALSE(forms.menu().mnuOnTop.Checked());
+  EXPECT_TRUE(forms.MenuWindow().mnuNormal.Checked());
+  EXPECT_FALSE(forms.MenuWindow().mnuOnTop.Checked());
 }
 
 // ---- The labels' mouse ----
@@ -804,28 +804,28 @@ TEST_F(Chooser, EveryLabelDragsWithTheLeftButtonAndOpensTheMenuWithTheRight) {
       SetWindowsHookExA(WH_CALLWNDPROC, &WatchCaptionPresses, nullptr, GetCurrentThreadId());
   int dx = 30;
   for (toolkit::Label* label : {&s.Title, &s.MinLabel, &s.AlertLabel, &s.Label1, &s.Label2}) {
-    SCOPED_TRACE(CaptionOf(label->hwnd()));
+    SCOPED_TRACE(CaptionOf(label->Hwnd()));
     g_captionPresses.clear();
     popups = 0;
     over = nullptr;
-    POINT at = CentreOf(label->hwnd());
-    const RECT start = ScreenRectOf(s.hwnd());
-    PressCarryRelease(at, false, dx, 20, s.hwnd());
-    const RECT r = ScreenRectOf(s.hwnd());
+    POINT at = CentreOf(label->Hwnd());
+    const RECT start = ScreenRectOf(s.Hwnd());
+    PressCarryRelease(at, false, dx, 20, s.Hwnd());
+    const RECT r = ScreenRectOf(s.Hwnd());
     EXPECT_EQ(r.left - start.left, dx);
     EXPECT_EQ(r.top - start.top, 20);
-    EXPECT_EQ(g_captionPresses, std::vector<HWND>{s.hwnd()});
+    EXPECT_EQ(g_captionPresses, std::vector<HWND>{s.Hwnd()});
     EXPECT_EQ(popups, 0);
 
     // Along the label, so that the button comes up on it and not over a list's text field.
     at.x += dx;
     at.y += 20;
-    PressCarryRelease(at, true, dx, 0, s.hwnd());
+    PressCarryRelease(at, true, dx, 0, s.Hwnd());
     EXPECT_EQ(popups, 1);
-    EXPECT_EQ(over, s.hwnd());
-    EXPECT_EQ(g_captionPresses, std::vector<HWND>{s.hwnd()}) << "no second drag";
-    EXPECT_EQ(ScreenRectOf(s.hwnd()).left, r.left);
-    EXPECT_EQ(ScreenRectOf(s.hwnd()).top, r.top);
+    EXPECT_EQ(over, s.Hwnd());
+    EXPECT_EQ(g_captionPresses, std::vector<HWND>{s.Hwnd()}) << "no second drag";
+    EXPECT_EQ(ScreenRectOf(s.Hwnd()).left, r.left);
+    EXPECT_EQ(ScreenRectOf(s.Hwnd()).top, r.top);
     dx = -dx;  // back and forth, so that the walk stays on the screen
   }
   UnhookWindowsHookEx(hook);

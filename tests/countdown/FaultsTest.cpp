@@ -43,12 +43,12 @@ class Faults : public ::testing::Test {
       if (list.List(i) == entry) index = i;
     }
     ASSERT_GE(index, 0) << entry;
-    SendMessageA(list.hwnd(), CB_SETCURSEL, static_cast<WPARAM>(index), 0);
-    SendMessageA(list.parent()->hwnd(), WM_COMMAND,
-                 MAKEWPARAM(GetDlgCtrlID(list.hwnd()), CBN_SELCHANGE),
-                 reinterpret_cast<LPARAM>(list.hwnd()));
+    SendMessageA(list.Hwnd(), CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+    SendMessageA(list.Parent()->Hwnd(), WM_COMMAND,
+                 MAKEWPARAM(GetDlgCtrlID(list.Hwnd()), CBN_SELCHANGE),
+                 reinterpret_cast<LPARAM>(list.Hwnd()));
   }
-  static void Tick(frmTimer& t) { SendMessageA(t.hwnd(), WM_TIMER, t.tmrDisplayTime.Id(), 0); }
+  static void Tick(frmTimer& t) { SendMessageA(t.Hwnd(), WM_TIMER, t.tmrDisplayTime.Id(), 0); }
 
   ScratchConfigDir dir;
   FakeClock clock;
@@ -57,7 +57,7 @@ class Faults : public ::testing::Test {
 };
 
 TEST_F(Faults, TheDirectoryDeletedWhileCountingIsRebuiltByTheNextRepair) {
-  forms.load();
+  forms.StartupWindow();
   frmStart& chooser = forms.get<frmStart>();
   Pick(chooser.Combo1, "15");
   frmTimer& timer = forms.get<frmTimer>();
@@ -65,7 +65,7 @@ TEST_F(Faults, TheDirectoryDeletedWhileCountingIsRebuiltByTheNextRepair) {
   EXPECT_EQ(timer.lblCountDown.Caption(), "07:30");
 
   // The whole directory goes; the countdown needs no file and goes on.
-  std::string root = dir.path();
+  std::string root = dir.Path();
   SHFILEOPSTRUCTA op = {};
   std::string tree = root.substr(0, root.size() - 1) + '\0' + '\0';
   op.wFunc = FO_DELETE;
@@ -79,7 +79,7 @@ TEST_F(Faults, TheDirectoryDeletedWhileCountingIsRebuiltByTheNextRepair) {
   EXPECT_EQ(played.size(), 1u);  // the alert still sounds, from the path in the sound chooser
 
   // The next reader finds a file missing; the repair rebuilds everything.
-  SendMessageA(forms.menu().hwnd(), WM_COMMAND, forms.menu().mnuReApendColors.Id(), 0);
+  SendMessageA(forms.MenuWindow().Hwnd(), WM_COMMAND, forms.MenuWindow().mnuReApendColors.Id(), 0);
   ASSERT_NE(forms.loaded<frmOops>(), nullptr);
   EXPECT_EQ(boxes.texts.size(), 3u);  // the three colour files it names
   testing_support::PumpFor(2600);
@@ -87,7 +87,7 @@ TEST_F(Faults, TheDirectoryDeletedWhileCountingIsRebuiltByTheNextRepair) {
   EXPECT_EQ(forms.loaded<frmTimer>(), nullptr) << "the repair closes the countdown window";
   for (const auto& f : config::ConfigDefaults) {
     const std::string name(f.name);
-    EXPECT_EQ(dir.ReadBytes(name), f.bytes()) << name;
+    EXPECT_EQ(dir.ReadBytes(name), f.Bytes()) << name;
   }
   EXPECT_TRUE(chooser.Visible());
 }
@@ -95,11 +95,11 @@ TEST_F(Faults, TheDirectoryDeletedWhileCountingIsRebuiltByTheNextRepair) {
 TEST_F(Faults, AReadOnlyAlertTimeKeepsItsValueAtAPersistentPick) {
   const std::string path = config::Path(config::kAlertTimeTxt);
   SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_READONLY);
-  forms.load();
+  forms.StartupWindow();
   frmStart& chooser = forms.get<frmStart>();
   Pick(chooser.Combo2, "30");
   EXPECT_EQ(dir.ReadBytes("alertTime.txt"), "20\r\n");
-  EXPECT_FALSE(IsWindowEnabled(chooser.Combo2.hwnd()));
+  EXPECT_FALSE(IsWindowEnabled(chooser.Combo2.Hwnd()));
   EXPECT_EQ(forms.loaded<frmOops>(), nullptr);  // the file is there: nothing to repair
   Pick(chooser.Combo1, "15");
   EXPECT_EQ(AlertSeconds, "20");
@@ -107,14 +107,14 @@ TEST_F(Faults, AReadOnlyAlertTimeKeepsItsValueAtAPersistentPick) {
 }
 
 TEST_F(Faults, ExitWithThePositionsFolderGoneEndsTheRunAndTouchesNothingElse) {
-  forms.load();
+  forms.StartupWindow();
   Pick(forms.get<frmStart>().Combo1, "15");
   for (const char* p : {"TimerL", "TimerT", "BalloonL", "BalloonT"}) {
     dir.Delete(std::string("Positions\\") + p + ".txt");
   }
-  ASSERT_TRUE(RemoveDirectoryA((dir.path() + "Positions").c_str()));
+  ASSERT_TRUE(RemoveDirectoryA((dir.Path() + "Positions").c_str()));
   auto before = dir.Snapshot();
-  SendMessageA(forms.menu().hwnd(), WM_COMMAND, forms.menu().mnuExit.Id(), 0);
+  SendMessageA(forms.MenuWindow().Hwnd(), WM_COMMAND, forms.MenuWindow().mnuExit.Id(), 0);
   EXPECT_FALSE(forms.AnyLoaded());
   EXPECT_EQ(dir.Snapshot(), before);
 }

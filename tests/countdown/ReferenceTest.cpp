@@ -28,7 +28,7 @@ std::string Text(const std::optional<SYSTEMTIME>& st) { return st ? Text(*st) : 
 // What the picker itself holds, asked the way any program would.
 std::string PickerHolds(const frmReference& r) {
   SYSTEMTIME st{};
-  if (SendMessageA(r.DTPicker1.hwnd(), DTM_GETSYSTEMTIME, 0, reinterpret_cast<LPARAM>(&st)) !=
+  if (SendMessageA(r.DTPicker1.Hwnd(), DTM_GETSYSTEMTIME, 0, reinterpret_cast<LPARAM>(&st)) !=
       GDT_VALID) {
     return "<not valid>";
   }
@@ -37,10 +37,10 @@ std::string PickerHolds(const frmReference& r) {
 
 // A pick: the picker now holds the value, as after the user's edit.
 void Pick(frmReference& r, const SYSTEMTIME& st) {
-  SendMessageA(r.DTPicker1.hwnd(), DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&st));
+  SendMessageA(r.DTPicker1.Hwnd(), DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&st));
 }
 
-void ClickOk(frmReference& r) { SendMessageA(r.Command4.hwnd(), BM_CLICK, 0, 0); }
+void ClickOk(frmReference& r) { SendMessageA(r.Command4.Hwnd(), BM_CLICK, 0, 0); }
 
 class ReferenceTime : public ::testing::Test {
  protected:
@@ -61,7 +61,7 @@ class ReferenceTime : public ::testing::Test {
   }
   std::string Shown() {
     frmTimer& t = forms.get<frmTimer>();
-    SendMessageA(t.hwnd(), WM_TIMER, t.tmrDisplayTime.Id(), 0);
+    SendMessageA(t.Hwnd(), WM_TIMER, t.tmrDisplayTime.Id(), 0);
     return t.lblCountDown.Caption();
   }
 
@@ -73,14 +73,14 @@ TEST_F(ReferenceTime, AFixedToolWindowCentredOnTheScreen) {
   frmReference& r = forms.get<frmReference>();
   r.Show();
   EXPECT_EQ(r.Caption(), "Reference Time");
-  const LONG style = GetWindowLongA(r.hwnd(), GWL_STYLE);
-  const LONG ex = GetWindowLongA(r.hwnd(), GWL_EXSTYLE);
+  const LONG style = GetWindowLongA(r.Hwnd(), GWL_STYLE);
+  const LONG ex = GetWindowLongA(r.Hwnd(), GWL_EXSTYLE);
   EXPECT_TRUE(ex & WS_EX_TOOLWINDOW);
   EXPECT_TRUE(style & WS_SYSMENU);  // the close box
   EXPECT_FALSE(style & (WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX));
   RECT client, window;
-  GetClientRect(r.hwnd(), &client);
-  GetWindowRect(r.hwnd(), &window);
+  GetClientRect(r.Hwnd(), &client);
+  GetWindowRect(r.Hwnd(), &window);
   // The window system keeps a captioned window at least as wide as its title bar needs, which
   // is a few pixels more than 1500 twips; the height is the design's.
   RECT designed = {0, 0, toolkit::ToPixelsX(1500), toolkit::ToPixelsY(810)};
@@ -94,17 +94,17 @@ TEST_F(ReferenceTime, AFixedToolWindowCentredOnTheScreen) {
   EXPECT_EQ(r.BackColor(), 0x00C0C0C0u);
 
   char cls[64] = {};
-  GetClassNameA(r.DTPicker1.hwnd(), cls, sizeof cls);
+  GetClassNameA(r.DTPicker1.Hwnd(), cls, sizeof cls);
   EXPECT_STREQ(cls, DATETIMEPICK_CLASSA);
   SYSTEMTIME range[2] = {};
-  EXPECT_EQ(SendMessageA(r.DTPicker1.hwnd(), DTM_GETRANGE, 0, reinterpret_cast<LPARAM>(range)),
+  EXPECT_EQ(SendMessageA(r.DTPicker1.Hwnd(), DTM_GETRANGE, 0, reinterpret_cast<LPARAM>(range)),
             GDTR_MIN | GDTR_MAX);
   EXPECT_EQ(Text(range[0]).substr(0, 10), "1601-01-01");
   EXPECT_EQ(Text(range[1]).substr(0, 10), "9999-12-31");
 
   // Shown to the second, so that the time can be edited too.
   char shown[64] = {};
-  GetWindowTextA(r.DTPicker1.hwnd(), shown, sizeof shown);
+  GetWindowTextA(r.DTPicker1.Hwnd(), shown, sizeof shown);
   EXPECT_STREQ(shown, "2003-09-13 00:00:00");
 
   EXPECT_EQ(r.Command4.Caption(), "Ok");
@@ -126,7 +126,7 @@ TEST_F(ReferenceTime, EveryLoadStartsFromTheStoredValue) {
       EXPECT_EQ(Text(r.DTPicker1.Value()), Text(st));
     }
     // Closed with the close box: the pick is dropped.
-    SendMessageA(r.hwnd(), WM_CLOSE, 0, 0);
+    SendMessageA(r.Hwnd(), WM_CLOSE, 0, 0);
     EXPECT_EQ(forms.loaded<frmReference>(), nullptr);
   }
 }
@@ -183,7 +183,7 @@ TEST_F(ReferenceTime, APickerThatCannotBeReadLeavesTheCountdownStopped) {
   forms.get<frmStart>().Combo1.SetText("15");
   Restart();
   ASSERT_EQ(Shown(), "15:00");
-  DestroyWindow(forms.get<frmReference>().DTPicker1.hwnd());
+  DestroyWindow(forms.get<frmReference>().DTPicker1.Hwnd());
   clock.now = Stamp(2024, 1, 1, 10, 0, 1);
   Restart();
   frmTimer& t = forms.get<frmTimer>();

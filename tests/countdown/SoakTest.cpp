@@ -63,7 +63,7 @@ TEST(Soak, AHundredThousandSecondsOfAlertsLeaveNothingBehind) {
     for (int s = 0; s < seconds; ++s) {
       AddSecond(clock.now);
       if (clock.now.wSecond == 55) ++due;
-      SendMessageA(timer.hwnd(), WM_TIMER, timer.tmrDisplayTime.Id(), 0);
+      SendMessageA(timer.Hwnd(), WM_TIMER, timer.tmrDisplayTime.Id(), 0);
       // The balloon closes itself 4.5 s after its load; here time is simulated, so close it
       // when the frame's last seconds have passed, as its timer would have.
       if (clock.now.wSecond == 0) forms.unload<Balloon>();

@@ -43,7 +43,7 @@ int OnScreenX(int twips) { return twips / toolkit::TwipsPerPixelX() * toolkit::T
 int OnScreenY(int twips) { return twips / toolkit::TwipsPerPixelY() * toolkit::TwipsPerPixelY(); }
 
 bool IsTopmost(const toolkit::Form& f) {
-  return (GetWindowLongA(f.hwnd(), GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
+  return (GetWindowLongA(f.Hwnd(), GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
 }
 
 struct LabelColors {
@@ -86,9 +86,9 @@ class TimerWindow : public ::testing::Test {
     return t;
   }
   // One expiry of the countdown's timer, delivered as the window system delivers it.
-  void Tick(frmTimer& t) { SendMessageA(t.hwnd(), WM_TIMER, t.tmrDisplayTime.Id(), 0); }
+  void Tick(frmTimer& t) { SendMessageA(t.Hwnd(), WM_TIMER, t.tmrDisplayTime.Id(), 0); }
   void PickMenu(toolkit::MenuItem& item) {
-    SendMessageA(forms.menu().hwnd(), WM_COMMAND, item.Id(), 0);
+    SendMessageA(forms.MenuWindow().Hwnd(), WM_COMMAND, item.Id(), 0);
   }
   bool RepairCalled() const { return forms.loaded<frmOops>() != nullptr; }
 
@@ -104,22 +104,22 @@ TEST_F(TimerWindow, LoadsUnseenAsASmallBorderlessWindowOutOfTheTaskbar) {
   EXPECT_FALSE(t.Visible());
   EXPECT_EQ(t.Caption(), "Keldmark");
   char title[32] = {};
-  GetWindowTextA(t.hwnd(), title, sizeof title);
+  GetWindowTextA(t.Hwnd(), title, sizeof title);
   EXPECT_STREQ(title, "Keldmark");
-  const LONG style = GetWindowLongA(t.hwnd(), GWL_STYLE);
+  const LONG style = GetWindowLongA(t.Hwnd(), GWL_STYLE);
   EXPECT_FALSE(style & WS_CAPTION);
   EXPECT_FALSE(style & WS_THICKFRAME);
-  EXPECT_TRUE(GetWindowLongA(t.hwnd(), GWL_EXSTYLE) & WS_EX_TOOLWINDOW);
+  EXPECT_TRUE(GetWindowLongA(t.Hwnd(), GWL_EXSTYLE) & WS_EX_TOOLWINDOW);
   RECT client;
-  GetClientRect(t.hwnd(), &client);
+  GetClientRect(t.Hwnd(), &client);
   EXPECT_EQ(client.right, toolkit::ToPixelsX(915));
   EXPECT_EQ(client.bottom, toolkit::ToPixelsY(555));
   EXPECT_EQ(t.BackColor(), kFace);
 
-  EXPECT_EQ(t.lblCountDown.font(), (toolkit::Font{"Arial", 14.25, true}));
-  EXPECT_EQ(t.TimerTime.font(), (toolkit::Font{"Arial", 11.25, true}));
-  EXPECT_TRUE(GetWindowLongA(t.lblCountDown.hwnd(), GWL_STYLE) & SS_CENTER);
-  EXPECT_TRUE(GetWindowLongA(t.TimerTime.hwnd(), GWL_STYLE) & SS_CENTER);
+  EXPECT_EQ(t.lblCountDown.GetFont(), (toolkit::Font{"Arial", 14.25, true}));
+  EXPECT_EQ(t.TimerTime.GetFont(), (toolkit::Font{"Arial", 11.25, true}));
+  EXPECT_TRUE(GetWindowLongA(t.lblCountDown.Hwnd(), GWL_STYLE) & SS_CENTER);
+  EXPECT_TRUE(GetWindowLongA(t.TimerTime.Hwnd(), GWL_STYLE) & SS_CENTER);
   EXPECT_EQ(t.lblCountDown.Caption(), "");
   EXPECT_EQ(t.TimerTime.Caption(), "");
   // Loading does not start the countdown.
@@ -154,7 +154,7 @@ TEST_F(TimerWindow, TakesItsPlaceFromThePositionFiles) {
     EXPECT_EQ(t.Left(), OnScreenX(c.wantLeft));
     EXPECT_EQ(t.Top(), OnScreenY(c.wantTop));
     RECT r;
-    GetWindowRect(t.hwnd(), &r);
+    GetWindowRect(t.Hwnd(), &r);
     EXPECT_EQ(r.left, toolkit::ToPixelsX(c.wantLeft));
     EXPECT_EQ(r.top, toolkit::ToPixelsY(c.wantTop));
     EXPECT_FALSE(RepairCalled());
@@ -166,7 +166,7 @@ TEST_F(TimerWindow, UnloadSavesWhereTheWindowIsThenTheNextLoadGoesBackThere) {
   frmTimer& t = forms.get<frmTimer>();
   t.Move(-150, 4000);
   RECT r;
-  GetWindowRect(t.hwnd(), &r);
+  GetWindowRect(t.Hwnd(), &r);
   const int left = r.left * toolkit::TwipsPerPixelX();
   const int top = r.top * toolkit::TwipsPerPixelY();
   forms.unload<frmTimer>();
@@ -183,8 +183,8 @@ TEST_F(TimerWindow, UnloadWithoutThePositionsFolderStillEndsTheCountdown) {
                            "Positions\\BalloonL.txt", "Positions\\BalloonT.txt"}) {
     dir.Delete(name);
   }
-  ASSERT_TRUE(RemoveDirectoryA((dir.path() + "Positions").c_str()));
-  toolkit::Alive alive = t.alive();
+  ASSERT_TRUE(RemoveDirectoryA((dir.Path() + "Positions").c_str()));
+  toolkit::Alive alive = t.LifeToken();
   forms.unload<frmTimer>();
   EXPECT_FALSE(alive);
   EXPECT_EQ(dir.ReadBytes("Positions\\TimerL.txt"), "<missing>");
@@ -246,7 +246,7 @@ TEST_F(TimerWindow, SwitchFilesSetTheMarksAndTheOnTopState) {
       dir.Delete(c.name);
     }
     frmTimer& t = forms.get<frmTimer>();
-    frmMenu& m = forms.menu();
+    frmMenu& m = forms.MenuWindow();
     EXPECT_EQ(RepairCalled(), c.repair);
     EXPECT_EQ(m.mnuOnTop.Checked(), c.onTop);
     EXPECT_EQ(m.mnuNormal.Checked(), !c.onTop);
@@ -260,12 +260,12 @@ TEST_F(TimerWindow, SwitchFilesSetTheMarksAndTheOnTopState) {
 
 TEST_F(TimerWindow, EveryLoadSetsTheMarksFromTheFilesAgain) {
   forms.get<frmTimer>();
-  forms.menu().mnuDisColors.SetChecked(true);
-  forms.menu().SetOnTopMarks(false);
+  forms.MenuWindow().mnuDisColors.SetChecked(true);
+  forms.MenuWindow().SetOnTopMarks(false);
   forms.unload<frmTimer>();
   forms.get<frmTimer>();
-  EXPECT_FALSE(forms.menu().mnuDisColors.Checked());
-  EXPECT_TRUE(forms.menu().mnuOnTop.Checked());
+  EXPECT_FALSE(forms.MenuWindow().mnuDisColors.Checked());
+  EXPECT_TRUE(forms.MenuWindow().mnuOnTop.Checked());
 }
 
 TEST_F(TimerWindow, OnTopAndNormalSetTheMarksAndTheZOrderAndWriteNothing) {
@@ -273,12 +273,12 @@ TEST_F(TimerWindow, OnTopAndNormalSetTheMarksAndTheZOrderAndWriteNothing) {
   const auto before = dir.Snapshot();
   t.normal();
   EXPECT_FALSE(IsTopmost(t));
-  EXPECT_TRUE(forms.menu().mnuNormal.Checked());
-  EXPECT_FALSE(forms.menu().mnuOnTop.Checked());
+  EXPECT_TRUE(forms.MenuWindow().mnuNormal.Checked());
+  EXPECT_FALSE(forms.MenuWindow().mnuOnTop.Checked());
   t.ontop();
   EXPECT_TRUE(IsTopmost(t));
-  EXPECT_TRUE(forms.menu().mnuOnTop.Checked());
-  EXPECT_FALSE(forms.menu().mnuNormal.Checked());
+  EXPECT_TRUE(forms.MenuWindow().mnuOnTop.Checked());
+  EXPECT_FALSE(forms.MenuWindow().mnuNormal.Checked());
   EXPECT_EQ(dir.Snapshot(), before);
 }
 
@@ -300,10 +300,10 @@ class ColourCommands : public TimerWindow {
 TEST_F(ColourCommands, EmergencyFixThenReApend) {
   frmTimer& t = forms.get<frmTimer>();
   EXPECT_EQ(ColorsOf(t), configured);
-  PickMenu(forms.menu().mnuDefault);
+  PickMenu(forms.MenuWindow().mnuDefault);
   EXPECT_EQ(ColorsOf(t), alarm);
   EXPECT_EQ(t.txtTimeF, "255");  // the boxes keep the loaded colours
-  PickMenu(forms.menu().mnuReApendColors);
+  PickMenu(forms.MenuWindow().mnuReApendColors);
   EXPECT_EQ(ColorsOf(t), configured);
   EXPECT_TRUE(boxes.texts.empty());
   EXPECT_FALSE(RepairCalled());
@@ -334,7 +334,7 @@ TEST_F(ColourCommands, ReApendWithAColourFileMissing) {
     dir.Delete(c.missing);
     boxes.texts.clear();
     boxes.titles.clear();
-    PickMenu(forms.menu().mnuReApendColors);
+    PickMenu(forms.MenuWindow().mnuReApendColors);
     std::vector<std::string> want;
     if (c.message) want.push_back(c.message);
     EXPECT_EQ(boxes.texts, want);
@@ -353,7 +353,7 @@ TEST_F(ColourCommands, ReApendWithEveryColourFileMissingChangesNoColour) {
     dir.Delete(name);
   }
   const auto before = dir.Snapshot();
-  PickMenu(forms.menu().mnuReApendColors);
+  PickMenu(forms.MenuWindow().mnuReApendColors);
   EXPECT_EQ(boxes.texts,
             (std::vector<std::string>{"TitleFont.txt was not found, so I will create it.",
                                       "TimeBack.txt was not found, so I will create it.",
@@ -365,12 +365,12 @@ TEST_F(ColourCommands, ReApendWithEveryColourFileMissingChangesNoColour) {
 }
 
 TEST_F(ColourCommands, EitherCommandLoadsTheCountdownWindowUnseenFirst) {
-  PickMenu(forms.menu().mnuDefault);
+  PickMenu(forms.MenuWindow().mnuDefault);
   ASSERT_NE(forms.loaded<frmTimer>(), nullptr);
   EXPECT_FALSE(forms.loaded<frmTimer>()->Visible());
   EXPECT_EQ(ColorsOf(*forms.loaded<frmTimer>()), alarm);
   forms.Reset();
-  PickMenu(forms.menu().mnuReApendColors);
+  PickMenu(forms.MenuWindow().mnuReApendColors);
   ASSERT_NE(forms.loaded<frmTimer>(), nullptr);
   EXPECT_EQ(ColorsOf(*forms.loaded<frmTimer>()), configured);
 }
@@ -395,19 +395,19 @@ TEST_F(TimerWindow, ALeftPressOnALabelDragsTheWindowAndARightPressOnlyOpensTheMe
       SetWindowsHookExA(WH_CALLWNDPROC, &WatchCaptionPresses, nullptr, GetCurrentThreadId());
   for (toolkit::Label* label : {&t.lblCountDown, &t.TimerTime}) {
     SCOPED_TRACE(label == &t.lblCountDown ? "lblCountDown" : "TimerTime");
-    const RECT start = ScreenRectOf(t.hwnd());
-    PressCarryRelease(CentreOf(label->hwnd()), false, 40, 30, t.hwnd());
-    RECT r = ScreenRectOf(t.hwnd());
+    const RECT start = ScreenRectOf(t.Hwnd());
+    PressCarryRelease(CentreOf(label->Hwnd()), false, 40, 30, t.Hwnd());
+    RECT r = ScreenRectOf(t.Hwnd());
     EXPECT_EQ(r.left - start.left, 40);
     EXPECT_EQ(r.top - start.top, 30);
-    EXPECT_EQ(g_captionPresses, std::vector<HWND>{t.hwnd()});
+    EXPECT_EQ(g_captionPresses, std::vector<HWND>{t.Hwnd()});
     EXPECT_EQ(popups, 0);
 
-    PressCarryRelease(CentreOf(label->hwnd()), true, 40, 30, t.hwnd());
+    PressCarryRelease(CentreOf(label->Hwnd()), true, 40, 30, t.Hwnd());
     EXPECT_EQ(popups, 1);
-    EXPECT_EQ(over, t.hwnd());
-    EXPECT_EQ(g_captionPresses, std::vector<HWND>{t.hwnd()}) << "no second drag";
-    const RECT after = ScreenRectOf(t.hwnd());
+    EXPECT_EQ(over, t.Hwnd());
+    EXPECT_EQ(g_captionPresses, std::vector<HWND>{t.Hwnd()}) << "no second drag";
+    const RECT after = ScreenRectOf(t.Hwnd());
     EXPECT_EQ(after.left, r.left);
     EXPECT_EQ(after.top, r.top);
     popups = 0;
@@ -612,11 +612,11 @@ TEST_F(TimerWindow, CountingOnScreen) {
   t.Show();
   Tick(t);
   testing_support::PumpFor(200);
-  UpdateWindow(t.hwnd());
+  UpdateWindow(t.Hwnd());
 
-  const Shot shot(t.hwnd(), Shot::From::kScreen);
+  const Shot shot(t.Hwnd(), Shot::From::kScreen);
   ASSERT_TRUE(shot.copied);
-  const int w = shot.w, h = shot.height();
+  const int w = shot.w, h = shot.Height();
   // The corner of the upper label is its background; the digits stand in its middle.
   EXPECT_EQ(shot.At(1, 1), t.lblCountDown.BackColor());
   int inked = 0;
@@ -629,7 +629,7 @@ TEST_F(TimerWindow, CountingOnScreen) {
   BITMAPINFOHEADER bih = {sizeof bih, w, h, 1, 24, BI_RGB, 0, 0, 0, 0, 0};
   const DWORD stride = (static_cast<DWORD>(w) * 3 + 3) & ~3u;
   std::vector<char> pixels(stride * static_cast<DWORD>(h));
-  GetDIBits(testing_support::MemoryDC().get(), shot.bitmap(), 0, static_cast<UINT>(h),
+  GetDIBits(testing_support::MemoryDC().get(), shot.Bitmap(), 0, static_cast<UINT>(h),
             pixels.data(), reinterpret_cast<BITMAPINFO*>(&bih), DIB_RGB_COLORS);
   BITMAPFILEHEADER bfh = {};
   bfh.bfType = 0x4D42;

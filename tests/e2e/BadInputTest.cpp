@@ -52,7 +52,7 @@ TEST_P(BadInput, EveryKindOfBrokenContent) {
       const auto before = Snapshot();
 
       Program program;
-      ASSERT_TRUE(program.started());
+      ASSERT_TRUE(program.Started());
       // The start-up check may run first (a broken verify.cfg is not empty) and take its time.
       HWND chooser = program.Find("Keldmark", WS_EX_APPWINDOW, 30000);
       ASSERT_NE(chooser, nullptr) << "no chooser";

@@ -7,7 +7,7 @@ namespace {
 
 TEST_F(EndToEnd, APickStartsTheCountdownAndTheIconTogglesTheWindow) {
   Program program;
-  ASSERT_TRUE(program.started());
+  ASSERT_TRUE(program.Started());
   HWND chooser = program.Find("Keldmark", WS_EX_APPWINDOW);
   ASSERT_NE(chooser, nullptr) << "the chooser did not open";
   std::vector<HWND> combos = Children(chooser, "ComboBox");
@@ -33,7 +33,7 @@ TEST_F(EndToEnd, APickStartsTheCountdownAndTheIconTogglesTheWindow) {
 
 TEST_F(EndToEnd, ExitInTheChooserEndsTheProgram) {
   Program program;
-  ASSERT_TRUE(program.started());
+  ASSERT_TRUE(program.Started());
   HWND chooser = program.Find("Keldmark", WS_EX_APPWINDOW);
   ASSERT_NE(chooser, nullptr);
   HWND exit = nullptr;
@@ -50,7 +50,7 @@ TEST_F(EndToEnd, AFirstStartBuildsTheWholeConfigurationAndOpensTheChooser) {
   RemoveTree("C:\\Program Files\\Quorvane\\");
   ASSERT_EQ(GetFileAttributesA("C:\\Program Files\\Quorvane"), INVALID_FILE_ATTRIBUTES);
   Program program;
-  ASSERT_TRUE(program.started());
+  ASSERT_TRUE(program.Started());
   // The routine holds its statuses for about ten seconds on a first start.
   HWND chooser = program.Find("Keldmark", WS_EX_APPWINDOW, 30000);
   ASSERT_NE(chooser, nullptr) << "the chooser did not open";
@@ -73,7 +73,7 @@ TEST_F(EndToEnd, AMissingTimeFrameListIsRepairedAndTheChooserComesBackWithIt) {
   const std::string minutes = std::string(kConfigDir) + "Minutes.txt";
   ASSERT_TRUE(DeleteFileA(minutes.c_str()));
   Program program;
-  ASSERT_TRUE(program.started());
+  ASSERT_TRUE(program.Started());
   HWND oops = program.Find("oops what happend", WS_EX_TOOLWINDOW);
   ASSERT_NE(oops, nullptr) << "the repair window did not appear";
   bool waiting = false;
@@ -100,7 +100,7 @@ TEST_F(EndToEnd, AMissingTimeFrameListIsRepairedAndTheChooserComesBackWithIt) {
 
 TEST_F(EndToEnd, ExitFromTheIconsMenuEndsTheProgramAndSavesTheWindowsPlace) {
   Program program;
-  ASSERT_TRUE(program.started());
+  ASSERT_TRUE(program.Started());
   HWND chooser = program.Find("Keldmark", WS_EX_APPWINDOW);
   ASSERT_NE(chooser, nullptr);
   PickWithMouse(Children(chooser, "ComboBox").at(0), "15");

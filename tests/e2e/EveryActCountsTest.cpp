@@ -125,7 +125,7 @@ class EveryActCounts : public EndToEnd {};
 TEST_F(EveryActCounts, AOneDigitOffsetTypedIntoTheSecondsListFires) {
   WaitClearOfTheDefaultAlert();
   Program program;
-  ASSERT_TRUE(program.started());
+  ASSERT_TRUE(program.Started());
   HWND timer = StartCountdown(program, "15");
   ASSERT_NE(timer, nullptr);
   HWND icon = program.Icon();
@@ -173,7 +173,7 @@ TEST_F(EveryActCounts, AOneDigitOffsetTypedIntoTheSecondsListFires) {
 TEST_F(EveryActCounts, ARefreshWhileTheChooserOffersNoFrameKeepsCounting) {
   WaitClearOfTheDefaultAlert();
   Program program;
-  ASSERT_TRUE(program.started());
+  ASSERT_TRUE(program.Started());
   HWND timer = StartCountdown(program, "15");
   ASSERT_NE(timer, nullptr);
   HWND icon = program.Icon();
@@ -214,7 +214,7 @@ TEST_F(EveryActCounts, ARefreshWhileTheChooserOffersNoFrameKeepsCounting) {
 TEST_F(EveryActCounts, TheIconsTipNamesTheFrameOfASecondStart) {
   WaitClearOfTheDefaultAlert();
   Program program;
-  ASSERT_TRUE(program.started());
+  ASSERT_TRUE(program.Started());
   HWND timer = StartCountdown(program, "15");
   ASSERT_NE(timer, nullptr);
   HWND icon = program.Icon();
@@ -236,7 +236,7 @@ TEST_F(EveryActCounts, TheIconsTipNamesTheFrameOfASecondStart) {
 TEST_F(EveryActCounts, CancelInTheChooserEndsTheProgramAndSavesTheWindowsPlace) {
   WaitClearOfTheDefaultAlert();
   Program program;
-  ASSERT_TRUE(program.started());
+  ASSERT_TRUE(program.Started());
   HWND timer = StartCountdown(program, "15");
   ASSERT_NE(timer, nullptr);
   HWND icon = program.Icon();
@@ -280,7 +280,7 @@ TEST_F(EveryActCounts, ASoundPathSavedInTheControlPanelIsTheOneTheNextAlertPlays
 
   WaitClearOfTheDefaultAlert();
   Program program;
-  ASSERT_TRUE(program.started());
+  ASSERT_TRUE(program.Started());
   HWND timer = StartCountdown(program, "15");
   ASSERT_NE(timer, nullptr);
   HWND icon = program.Icon();

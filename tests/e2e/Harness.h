@@ -138,7 +138,7 @@ class Program {
     CloseHandle(pi_.hThread);
     CloseHandle(pi_.hProcess);
   }
-  bool started() const { return ok_; }
+  bool Started() const { return ok_; }
 
   // This program's icon in the notification area: the tray icon that was not there before it
   // started. Null when none shows within the wait.

@@ -61,7 +61,7 @@ TEST_F(Journeys, AnAlertRaisesTheBalloonAndFlashesTheColours) {
     }
   }
   Program program;
-  ASSERT_TRUE(program.started());
+  ASSERT_TRUE(program.Started());
   HWND timer = StartCountdown(program, "1", std::to_string(offset));
   ASSERT_NE(timer, nullptr);
   HWND label = Children(timer, "Static").at(0);
@@ -98,7 +98,7 @@ TEST_F(Journeys, TheControlPanelSwitchesTheStartUpCheckOffForTheNextStart) {
   WriteBytes(std::string(kConfigDir) + "verify.cfg", "1\r\n");
   {
     Program program;
-    ASSERT_TRUE(program.started());
+    ASSERT_TRUE(program.Started());
     HWND timer = StartCountdown(program, "15");
     ASSERT_NE(timer, nullptr);
     // Functions > Config > Control Panel.
@@ -120,7 +120,7 @@ TEST_F(Journeys, TheControlPanelSwitchesTheStartUpCheckOffForTheNextStart) {
   }
   // The next start opens the chooser at once, with no splash.
   Program again;
-  ASSERT_TRUE(again.started());
+  ASSERT_TRUE(again.Started());
   ULONGLONG start = GetTickCount64();
   HWND chooser = again.Find("Keldmark", WS_EX_APPWINDOW);
   ASSERT_NE(chooser, nullptr);
@@ -130,7 +130,7 @@ TEST_F(Journeys, TheControlPanelSwitchesTheStartUpCheckOffForTheNextStart) {
 
 TEST_F(Journeys, FilesLostWhileCountingAreRebuiltAndTheChooserComesBackReset) {
   Program program;
-  ASSERT_TRUE(program.started());
+  ASSERT_TRUE(program.Started());
   HWND timer = StartCountdown(program, "15");
   ASSERT_NE(timer, nullptr);
   const std::string dir = kConfigDir;
@@ -161,7 +161,7 @@ TEST_F(Journeys, FilesLostWhileCountingAreRebuiltAndTheChooserComesBackReset) {
 TEST_F(Journeys, AFirstStartThenAPersistentOffsetAndAFrame) {
   RemoveTree("C:\\Program Files\\Quorvane\\");
   Program program;
-  ASSERT_TRUE(program.started());
+  ASSERT_TRUE(program.Started());
   HWND chooser = program.Find("Keldmark", WS_EX_APPWINDOW, 30000);
   ASSERT_NE(chooser, nullptr) << "the chooser did not open after the first start's check";
   std::vector<HWND> combos = Children(chooser, "ComboBox");
@@ -181,7 +181,7 @@ TEST_F(Journeys, AFirstStartThenAPersistentOffsetAndAFrame) {
 
 TEST_F(Journeys, TheIconsMenuHidesRestartsAndChangesTheFrame) {
   Program program;
-  ASSERT_TRUE(program.started());
+  ASSERT_TRUE(program.Started());
   HWND timer = StartCountdown(program, "15");
   ASSERT_NE(timer, nullptr);
   HWND chooser = program.Find("Keldmark", WS_EX_APPWINDOW, 0);
@@ -214,7 +214,7 @@ TEST_F(Journeys, TheIconsMenuHidesRestartsAndChangesTheFrame) {
 
 TEST_F(Journeys, TheMinutesEditorsSaveRefillsTheChooser) {
   Program program;
-  ASSERT_TRUE(program.started());
+  ASSERT_TRUE(program.Started());
   HWND timer = StartCountdown(program, "15");
   ASSERT_NE(timer, nullptr);
   PickFromIconMenuWithMouse(program,
@@ -249,7 +249,7 @@ TEST_F(Journeys, TheMinutesEditorsSaveRefillsTheChooser) {
 
 TEST_F(Journeys, ASevenMinuteFrameCountsFromTheReferenceTime) {
   Program program;
-  ASSERT_TRUE(program.started());
+  ASSERT_TRUE(program.Started());
   HWND timer = StartCountdown(program, "7");
   ASSERT_NE(timer, nullptr);
   std::vector<HWND> labels = Children(timer, "Static");
@@ -263,7 +263,7 @@ TEST_F(Journeys, ASevenMinuteFrameCountsFromTheReferenceTime) {
 TEST_F(Journeys, ARightClickOnEitherLabelOpensTheMenuAndMovesNothing) {
   SwitchTheAlertsOff();
   Program program;
-  ASSERT_TRUE(program.started());
+  ASSERT_TRUE(program.Started());
   HWND timer = StartCountdown(program, "15");
   ASSERT_NE(timer, nullptr);
   std::vector<HWND> labels = Children(timer, "Static");
@@ -291,7 +291,7 @@ TEST_F(Journeys, ARightClickOnEitherLabelOpensTheMenuAndMovesNothing) {
 TEST_F(Journeys, ALeftDragOnEitherLabelMovesTheWindowByTheDragsDistance) {
   SwitchTheAlertsOff();
   Program program;
-  ASSERT_TRUE(program.started());
+  ASSERT_TRUE(program.Started());
   HWND timer = StartCountdown(program, "15");
   ASSERT_NE(timer, nullptr);
   std::vector<HWND> labels = Children(timer, "Static");
@@ -315,7 +315,7 @@ TEST_F(Journeys, ALeftDragOnEitherLabelMovesTheWindowByTheDragsDistance) {
 // leaves its corner in the position files.
 TEST_F(Journeys, AClickOnALineOfTheBalloonClosesItAtOnce) {
   Program program;
-  ASSERT_TRUE(program.started());
+  ASSERT_TRUE(program.Started());
   HWND timer = StartCountdown(program, "15");
   ASSERT_NE(timer, nullptr);
   PickFromIconMenuWithMouse(

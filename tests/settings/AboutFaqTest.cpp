@@ -55,16 +55,16 @@ LOGFONTA FontOf(HWND h) {
 // What the window shows of one label: its text, place, alignment, painted colours and font.
 void ExpectLabel(const toolkit::Form& form, const LabelCase& c) {
   SCOPED_TRACE(c.name);
-  HWND h = c.label->hwnd();
+  HWND h = c.label->Hwnd();
   ASSERT_NE(h, nullptr);
   char text[256] = {};
   GetWindowTextA(h, text, sizeof text);
   EXPECT_EQ(std::string(text), c.text);
 
   RECT client, r;
-  GetClientRect(form.hwnd(), &client);
+  GetClientRect(form.Hwnd(), &client);
   GetWindowRect(h, &r);
-  MapWindowPoints(nullptr, form.hwnd(), reinterpret_cast<POINT*>(&r), 2);
+  MapWindowPoints(nullptr, form.Hwnd(), reinterpret_cast<POINT*>(&r), 2);
   EXPECT_EQ(r.left, 0);
   EXPECT_EQ(r.right, client.right);  // the full width
   EXPECT_EQ(r.top, toolkit::ToPixelsY(c.top));
@@ -77,7 +77,7 @@ void ExpectLabel(const toolkit::Form& form, const LabelCase& c) {
 
   {
     const testing_support::MemoryDC dc;
-    auto brush = reinterpret_cast<HBRUSH>(SendMessageA(form.hwnd(), WM_CTLCOLORSTATIC,
+    auto brush = reinterpret_cast<HBRUSH>(SendMessageA(form.Hwnd(), WM_CTLCOLORSTATIC,
                                                        reinterpret_cast<WPARAM>(dc.get()),
                                                        reinterpret_cast<LPARAM>(h)));
     LOGBRUSH lb = {};
@@ -110,7 +110,7 @@ void ExpectLabel(const toolkit::Form& form, const LabelCase& c) {
 void ExpectToolWindow(const toolkit::Form& form, const char* caption, int width, int height,
                       bool inTaskbar) {
   SCOPED_TRACE(caption);
-  HWND h = form.hwnd();
+  HWND h = form.Hwnd();
   char text[64] = {};
   GetWindowTextA(h, text, sizeof text);
   EXPECT_STREQ(text, caption);
@@ -138,7 +138,7 @@ constexpr COLORREF kBarText = 0x00E0E0E0;
 constexpr COLORREF kPanel = 0x00C0C0C0;
 
 TEST_F(AboutFaq, TheAboutWindowShowsTitleDescriptionAndVersion) {
-  forms.menu().menuAbout_Click();
+  forms.MenuWindow().menuAbout_Click();
   frmAbout& a = forms.get<frmAbout>();
   ASSERT_TRUE(a.Visible());
   ExpectToolWindow(a, "About", 2895, 1815, false);
@@ -156,7 +156,7 @@ TEST_F(AboutFaq, TheAboutWindowShowsTitleDescriptionAndVersion) {
   for (const LabelCase& c : cases) ExpectLabel(a, c);
 
   // Neither window reads a file: an empty configuration calls for no repair.
-  forms.menu().mnuFAQ_Click();
+  forms.MenuWindow().mnuFAQ_Click();
   EXPECT_EQ(forms.loaded<frmOops>(), nullptr);
   EXPECT_TRUE(dir.Snapshot().empty());
 }
@@ -173,7 +173,7 @@ TEST_F(AboutFaq, TheVersionComesFromTheResourceInPlainDecimal) {
 }
 
 TEST_F(AboutFaq, TheFaqWindowShowsItsTenQuestionsAndAnswers) {
-  forms.menu().mnuFAQ_Click();
+  forms.MenuWindow().mnuFAQ_Click();
   frmFAQ& f = forms.get<frmFAQ>();
   ASSERT_TRUE(f.Visible());
   ExpectToolWindow(f, "Keldmark FAQ", 5295, 6240, true);
@@ -227,12 +227,12 @@ TEST_F(AboutFaq, TheFaqWindowShowsItsTenQuestionsAndAnswers) {
 // A second pick of the menu item only brings the open window forward: no fresh load, nothing
 // in it changed.
 TEST_F(AboutFaq, ChoosingAnOpenWindowAgainBringsItForward) {
-  frmMenu& menu = forms.menu();
+  frmMenu& menu = forms.MenuWindow();
   menu.menuAbout_Click();
   menu.mnuFAQ_Click();
   frmAbout& a = forms.get<frmAbout>();
   frmFAQ& f = forms.get<frmFAQ>();
-  const HWND about = a.hwnd(), faq = f.hwnd();
+  const HWND about = a.Hwnd(), faq = f.Hwnd();
   a.lblVersion.SetCaption("marked");  // a Load run again would put the version back
   f.Label3.SetCaption("marked");
 
@@ -244,14 +244,14 @@ TEST_F(AboutFaq, ChoosingAnOpenWindowAgainBringsItForward) {
   };
   ASSERT_TRUE(above(faq, about));
   menu.menuAbout_Click();
-  EXPECT_EQ(a.hwnd(), about);
+  EXPECT_EQ(a.Hwnd(), about);
   EXPECT_EQ(forms.loaded<frmAbout>(), &a);
   EXPECT_TRUE(above(about, faq));
   EXPECT_EQ(GetForegroundWindow(), about);
   EXPECT_EQ(a.lblVersion.Caption(), "marked");
 
   menu.mnuFAQ_Click();
-  EXPECT_EQ(f.hwnd(), faq);
+  EXPECT_EQ(f.Hwnd(), faq);
   EXPECT_TRUE(above(faq, about));
   EXPECT_EQ(GetForegroundWindow(), faq);
   EXPECT_EQ(f.Label3.Caption(), "marked");
@@ -277,9 +277,9 @@ class FaqTitle : public AboutFaq {
   // A real press of one button on the label's centre, the pointer carried to the right and down
   // with it held, and let go there.
   void Press(toolkit::Label& label, bool right) {
-    HWND window = label.parent()->hwnd();
+    HWND window = label.Parent()->Hwnd();
     start = testing_support::ScreenRectOf(window);
-    testing_support::PressCarryRelease(testing_support::CentreOf(label.hwnd()), right, 40, 30,
+    testing_support::PressCarryRelease(testing_support::CentreOf(label.Hwnd()), right, 40, 30,
                                        window);
     end = testing_support::ScreenRectOf(window);
   }
@@ -299,7 +299,7 @@ TEST_F(FaqTitle, ALeftPressDragsTheWindowAndOpensNoMenu) {
   frmFAQ& f = forms.get<frmFAQ>();
   f.Show();
   Press(f.Label1, false);
-  EXPECT_EQ(g_captionPresses, std::vector<HWND>{f.hwnd()});
+  EXPECT_EQ(g_captionPresses, std::vector<HWND>{f.Hwnd()});
   EXPECT_EQ(end.left - start.left, 40);
   EXPECT_EQ(end.top - start.top, 30);
   EXPECT_TRUE(popups.empty());
@@ -317,8 +317,8 @@ TEST_F(FaqTitle, ARightPressOpensTheMenuOverTheWindowAndDoesNotDrag) {
   EXPECT_EQ(end.left, start.left);
   EXPECT_EQ(end.top, start.top);
   ASSERT_EQ(popups.size(), 1u);
-  EXPECT_EQ(popups[0].owner, f.hwnd());
-  HMENU functions = forms.menu().mnuFunctions.Handle();
+  EXPECT_EQ(popups[0].owner, f.Hwnd());
+  HMENU functions = forms.MenuWindow().mnuFunctions.Handle();
   EXPECT_EQ(popups[0].menu, functions);
   const int last = GetMenuItemCount(functions) - 1;
   char text[32] = {};
@@ -334,7 +334,7 @@ TEST_F(FaqTitle, ARightPressOpensTheMenuOverTheWindowAndDoesNotDrag) {
 TEST_F(FaqTitle, ExitPickedFromTheFaqMenuClosesEveryWindow) {
   frmFAQ& f = forms.get<frmFAQ>();
   f.Show();
-  const UINT exitId = forms.menu().mnuExit.Id();
+  const UINT exitId = forms.MenuWindow().mnuExit.Id();
   toolkit::SetPopupHook([&](HMENU, HWND owner) {
     // The menu loop gives the pick to its owner as a command; the loop itself is closed by a
     // timer, as a click on an item would close it.
@@ -355,7 +355,7 @@ TEST_F(FaqTitle, APressOnAnyOtherLabelOfEitherWindowDoesNothing) {
   a.Show();
   const RECT faqAt = [&] {
     RECT r;
-    GetWindowRect(f.hwnd(), &r);
+    GetWindowRect(f.Hwnd(), &r);
     return r;
   }();
   std::vector<toolkit::Label*> others = {&a.lblTitle, &a.lblDescription, &a.lblVersion};
@@ -372,7 +372,7 @@ TEST_F(FaqTitle, APressOnAnyOtherLabelOfEitherWindowDoesNothing) {
   EXPECT_TRUE(g_captionPresses.empty());
   EXPECT_TRUE(popups.empty());
   RECT r;
-  GetWindowRect(f.hwnd(), &r);
+  GetWindowRect(f.Hwnd(), &r);
   EXPECT_TRUE(EqualRect(&r, &faqAt));
 }
 

@@ -64,13 +64,13 @@ TEST_F(ColorDialogTest, HandsTheDialogThe36ByteRecord) {
   std::vector<COLORREF> custom;
   SetColorDialogForTesting([&](CHOOSECOLORA& cc) -> BOOL {
     got = Bytes(cc);
-    want = WantRecord(owner.hwnd(), cc.lpCustColors);
+    want = WantRecord(owner.Hwnd(), cc.lpCustColors);
     custom = Custom(cc);
     return FALSE;
   });
   SetDialogErrorForTesting([] { return 0; });
   // The caller's colour is no preselection: the record starts from black all the same.
-  EXPECT_EQ(ShowColor(owner.hwnd(), 0x00C0C0C0), 0x00C0C0C0u);
+  EXPECT_EQ(ShowColor(owner.Hwnd(), 0x00C0C0C0), 0x00C0C0C0u);
   EXPECT_EQ(got, want);
   EXPECT_NE(want[16] | want[17] | want[18] | want[19], 0);  // a buffer is there
   EXPECT_EQ(custom, std::vector<COLORREF>(16, 0));
@@ -236,11 +236,11 @@ TEST_F(ColorDialogTest, ThePlatformDialogTakesTheRecord) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     RealDialogAnswer answer;
-    answer.owner = owner.hwnd();
+    answer.owner = owner.Hwnd();
     answer.ok = c.ok;
     g_answer = &answer;
     SetTimer(nullptr, 0, 100, &AnswerRealDialog);
-    const COLORREF got = ShowColor(owner.hwnd(), 0x00C0C0C0);
+    const COLORREF got = ShowColor(owner.Hwnd(), 0x00C0C0C0);
     g_answer = nullptr;
     ASSERT_TRUE(answer.seen);
     EXPECT_TRUE(answer.mixButtonEnabled);

@@ -38,7 +38,7 @@ bool RepairShown() {
 }
 
 bool IsTopmost(const toolkit::Form& f) {
-  return (GetWindowLongA(f.hwnd(), GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
+  return (GetWindowLongA(f.Hwnd(), GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
 }
 
 uint32_t Address(const void* p) { return static_cast<uint32_t>(reinterpret_cast<uintptr_t>(p)); }
@@ -95,7 +95,7 @@ struct Marks {
   bool operator==(const Marks&) const = default;
 };
 Marks MenuMarks() {
-  frmMenu& m = forms.menu();
+  frmMenu& m = forms.MenuWindow();
   return {m.mnuOnTop.Checked(), m.mnuNormal.Checked(), m.mnuDisBalloon.Checked(),
           m.mnuDisSound.Checked(), m.mnuDisColors.Checked()};
 }
@@ -157,8 +157,8 @@ class ControlPanel : public ::testing::Test {
     return *forms.loaded<frmControlP>();
   }
   static void Pick(toolkit::MenuItem frmMenu::*item) {
-    frmMenu& menu = forms.menu();
-    SendMessageA(menu.hwnd(), WM_COMMAND, (menu.*item).Id(), 0);
+    frmMenu& menu = forms.MenuWindow();
+    SendMessageA(menu.Hwnd(), WM_COMMAND, (menu.*item).Id(), 0);
   }
 
   // The colour dialog answers with a pick (TRUE) or a cancel (nullopt), and every record it is
@@ -169,7 +169,7 @@ class ControlPanel : public ::testing::Test {
       std::array<uint8_t, 36> got{};
       std::memcpy(got.data(), &cc, got.size());
       frmControlP* panel = forms.loaded<frmControlP>();
-      EXPECT_EQ(got, WantColorRecord(panel ? panel->hwnd() : nullptr, cc.lpCustColors));
+      EXPECT_EQ(got, WantColorRecord(panel ? panel->Hwnd() : nullptr, cc.lpCustColors));
       EXPECT_EQ(std::vector<COLORREF>(cc.lpCustColors, cc.lpCustColors + 16),
                 std::vector<COLORREF>(16, 0));
       if (!pick) return FALSE;
@@ -186,7 +186,7 @@ class ControlPanel : public ::testing::Test {
 
 TEST_F(ControlPanel, WindowAsDesigned) {
   frmControlP& p = Open();
-  HWND h = p.hwnd();
+  HWND h = p.Hwnd();
   ASSERT_TRUE(p.Visible());
   char caption[64] = {};
   GetWindowTextA(h, caption, sizeof caption);
@@ -258,9 +258,9 @@ TEST_F(ControlPanel, WindowAsDesigned) {
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.text ? r.text : "a text box");
-    EXPECT_TRUE(IsWindowVisible(r.c->hwnd()));
+    EXPECT_TRUE(IsWindowVisible(r.c->Hwnd()));
     RECT rc;
-    GetWindowRect(r.c->hwnd(), &rc);
+    GetWindowRect(r.c->Hwnd(), &rc);
     MapWindowPoints(nullptr, h, reinterpret_cast<POINT*>(&rc), 2);
     EXPECT_EQ(rc.top, r.top / ty);
     // Inside the window: nothing is cut off at the right or the bottom.
@@ -270,7 +270,7 @@ TEST_F(ControlPanel, WindowAsDesigned) {
     EXPECT_EQ(r.c->ToolTipText(), r.tip);
     if (r.text) {
       char text[64] = {};
-      GetWindowTextA(r.c->hwnd(), text, sizeof text);
+      GetWindowTextA(r.c->Hwnd(), text, sizeof text);
       EXPECT_STREQ(text, r.text);
     }
     switch (r.kind) {
@@ -279,7 +279,7 @@ TEST_F(ControlPanel, WindowAsDesigned) {
         EXPECT_EQ(rc.right, cr.right);
         EXPECT_EQ(r.c->BackColor(), 0x00808080u);
         EXPECT_EQ(r.c->ForeColor(), 0x00E0E0E0u);
-        EXPECT_EQ(r.c->font(), (toolkit::Font{"Arial", 12, true}));
+        EXPECT_EQ(r.c->GetFont(), (toolkit::Font{"Arial", 12, true}));
         break;
       case kRowLabel:
       case kCheck:
@@ -289,7 +289,7 @@ TEST_F(ControlPanel, WindowAsDesigned) {
       case kWhiteButton:
         EXPECT_TRUE(static_cast<toolkit::CommandButton*>(r.c)->Graphical());
         EXPECT_EQ(r.c->BackColor(), 0x00FFFFFFu);
-        EXPECT_EQ(r.c->font(), (toolkit::Font{"Arial", 8.25}));
+        EXPECT_EQ(r.c->GetFont(), (toolkit::Font{"Arial", 8.25}));
         break;
       case kSwatch:
         EXPECT_TRUE(static_cast<toolkit::CommandButton*>(r.c)->Graphical());
@@ -301,7 +301,7 @@ TEST_F(ControlPanel, WindowAsDesigned) {
   // The colour rows: box, swatch, caption from left to right; the other rows caption first.
   auto left = [&](const toolkit::Control& c) {
     RECT rc;
-    GetWindowRect(c.hwnd(), &rc);
+    GetWindowRect(c.Hwnd(), &rc);
     return rc.left;
   };
   EXPECT_LT(left(p.Text1), left(p.Timerback));
@@ -309,23 +309,23 @@ TEST_F(ControlPanel, WindowAsDesigned) {
   EXPECT_LT(left(p.lblBalloonAlert), left(p.Check1));
   EXPECT_LT(left(p.find), left(p.Command5));
   RECT path;
-  GetWindowRect(p.Text9.hwnd(), &path);
+  GetWindowRect(p.Text9.Hwnd(), &path);
   EXPECT_EQ(path.right - path.left, cr.right);  // the full width
 
   // The strip behind the three buttons at the bottom, under them.
   RECT strip;
-  GetWindowRect(p.lblButtonStrip.hwnd(), &strip);
+  GetWindowRect(p.lblButtonStrip.Hwnd(), &strip);
   MapWindowPoints(nullptr, h, reinterpret_cast<POINT*>(&strip), 2);
   EXPECT_EQ(p.lblButtonStrip.Caption(), "");
   EXPECT_EQ(p.lblButtonStrip.BackColor(), 0x00808080u);
   EXPECT_EQ(strip.right, cr.right);
   EXPECT_EQ(strip.bottom, cr.bottom);
   RECT ok;
-  GetWindowRect(p.Command1.hwnd(), &ok);
+  GetWindowRect(p.Command1.Hwnd(), &ok);
   MapWindowPoints(nullptr, h, reinterpret_cast<POINT*>(&ok), 2);
   EXPECT_LT(strip.top, ok.top);
   POINT inOk = {(ok.left + ok.right) / 2, (ok.top + ok.bottom) / 2};
-  EXPECT_EQ(ChildWindowFromPoint(h, inOk), p.Command1.hwnd());
+  EXPECT_EQ(ChildWindowFromPoint(h, inOk), p.Command1.Hwnd());
 }
 
 // The countdown window stays above every other window while it is on top: the panel opens in
@@ -352,8 +352,8 @@ TEST_F(ControlPanel, OpensInTheMiddleOfTheScreenNotUnderTheCountdownWindow) {
     if (c.shown) timer.Show();
     frmControlP& p = Open();
     RECT pr, tr, both;
-    GetWindowRect(p.hwnd(), &pr);
-    GetWindowRect(timer.hwnd(), &tr);
+    GetWindowRect(p.Hwnd(), &pr);
+    GetWindowRect(timer.Hwnd(), &tr);
     EXPECT_NEAR((pr.left + pr.right) / 2, GetSystemMetrics(SM_CXSCREEN) / 2, 1);
     EXPECT_NEAR((pr.top + pr.bottom) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 1);
     if (c.shown) {
@@ -434,7 +434,7 @@ TEST_F(ControlPanel, ALoaderThatFindsFilesMissingCallsTheRepair) {
                                "Colors\\TimeNFont.txt", "Colors\\TimeNBack.txt"}) {
            d.Delete(f);
          }
-         RemoveDirectoryA((d.path() + "Colors").c_str());
+         RemoveDirectoryA((d.Path() + "Colors").c_str());
        },
        {"", "", "", "", kDefaultSound, ""},
        {0, 0, 0, 0, 0}},
@@ -541,7 +541,7 @@ TEST_F(ControlPanel, VerifyConfigOffMakesTheNextStartOpenTheChooserAtOnce) {
   EXPECT_EQ(dir.ReadBytes("verify.cfg"), "\r\n");
   forms.Reset();
   // The next start.
-  forms.load();
+  forms.StartupWindow();
   frmStart* chooser = forms.loaded<frmStart>();
   ASSERT_NE(chooser, nullptr);
   EXPECT_TRUE(chooser->Visible());
@@ -575,7 +575,7 @@ TEST_F(ControlPanel, OkSavesWhenAnyOfItsElevenPathsIsThere) {
         dir.Delete(entry.first);
       }
     }
-    if (!c.keepColors) RemoveDirectoryA((dir.path() + "Colors").c_str());
+    if (!c.keepColors) RemoveDirectoryA((dir.Path() + "Colors").c_str());
     const auto before = dir.Snapshot();
     p.Command1.PerformClick();
     EXPECT_EQ(forms.loaded<frmControlP>(), nullptr);
@@ -984,7 +984,7 @@ TEST_F(ControlPanel, ShowingItAgainKeepsTheEditsAndClosingItDropsThem) {
     frmControlP& q = Open();
     q.Text11.SetText("45");
     if (closeBox) {
-      SendMessageA(q.hwnd(), WM_CLOSE, 0, 0);
+      SendMessageA(q.Hwnd(), WM_CLOSE, 0, 0);
     } else {
       q.Command2.PerformClick();
     }
@@ -1012,7 +1012,7 @@ TEST_F(ControlPanel, FindPutsAPickedPathInTheBoxAndACancelLeavesIt) {
     SetOpenFileDialogForTesting([&](OPENFILENAMEA& ofn) -> BOOL {
       ++dialogs;
       EXPECT_EQ(ofn.lStructSize, OPENFILENAME_SIZE_VERSION_400A);
-      EXPECT_EQ(ofn.hwndOwner, p.hwnd());
+      EXPECT_EQ(ofn.hwndOwner, p.Hwnd());
       if (!c.picked) return FALSE;
       lstrcpynA(ofn.lpstrFile, c.picked->c_str(), static_cast<int>(ofn.nMaxFile));
       return TRUE;

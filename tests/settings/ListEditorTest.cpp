@@ -50,8 +50,8 @@ bool RepairShown() {
 
 // A click as it arrives from the button: its form hears of it through WM_COMMAND.
 void Click(const toolkit::CommandButton& b) {
-  SendMessageA(GetParent(b.hwnd()), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(b.hwnd()), BN_CLICKED),
-               reinterpret_cast<LPARAM>(b.hwnd()));
+  SendMessageA(GetParent(b.Hwnd()), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(b.Hwnd()), BN_CLICKED),
+               reinterpret_cast<LPARAM>(b.Hwnd()));
 }
 
 // The editor windows made, and those of them that were ever shown, while the watch is in.
@@ -148,7 +148,7 @@ void ExpectFace(const Face& f) {
   SCOPED_TRACE(f.caption);
   Editor& e = forms.get<Editor>();
   e.Show();
-  HWND h = e.hwnd();
+  HWND h = e.Hwnd();
   EXPECT_EQ(TextOf(h), f.caption);
   LONG style = GetWindowLongA(h, GWL_STYLE);
   EXPECT_TRUE(GetWindowLongA(h, GWL_EXSTYLE) & WS_EX_TOOLWINDOW);
@@ -168,16 +168,16 @@ void ExpectFace(const Face& f) {
     EXPECT_EQ(r.right - r.left, (twips.right - twips.left) / tx);
     EXPECT_EQ(r.bottom - r.top, (twips.bottom - twips.top) / ty);
   };
-  expectPlace(e.Text1.hwnd(), f.text);
-  expectPlace(e.Command1.hwnd(), f.save);
-  LONG textStyle = GetWindowLongA(e.Text1.hwnd(), GWL_STYLE);
+  expectPlace(e.Text1.Hwnd(), f.text);
+  expectPlace(e.Command1.Hwnd(), f.save);
+  LONG textStyle = GetWindowLongA(e.Text1.Hwnd(), GWL_STYLE);
   EXPECT_TRUE(textStyle & ES_MULTILINE);
   EXPECT_TRUE(textStyle & WS_VSCROLL);
   EXPECT_FALSE(textStyle & WS_BORDER);
-  EXPECT_FALSE(GetWindowLongA(e.Text1.hwnd(), GWL_EXSTYLE) & WS_EX_CLIENTEDGE);
+  EXPECT_FALSE(GetWindowLongA(e.Text1.Hwnd(), GWL_EXSTYLE) & WS_EX_CLIENTEDGE);
   EXPECT_EQ(e.Text1.BackColor(), 0x00E0E0E0u);
   EXPECT_EQ(e.Text1.ForeColor(), 0x00404040u);
-  EXPECT_EQ(TextOf(e.Command1.hwnd()), "Save Me");
+  EXPECT_EQ(TextOf(e.Command1.Hwnd()), "Save Me");
   EXPECT_EQ(e.Command1.BackColor(), 0x00FFFFFFu);
   EXPECT_TRUE(e.Command1.Graphical());
   EXPECT_EQ(e.BackColor(), 0x00E0E0E0u);
@@ -277,7 +277,7 @@ TEST_F(ListEditors, EachOpeningAndSaveWithoutAnEditLeavesTheListAsItWas) {
         EXPECT_EQ(minutes.Text1.Text(), c.saved);
       }
       EXPECT_EQ(EntriesOf(forms.get<frmStart>().Combo1), c.entries);
-      SendMessageA(minutes.hwnd(), WM_CLOSE, 0, 0);
+      SendMessageA(minutes.Hwnd(), WM_CLOSE, 0, 0);
     }
     forms.Reset();
   }
@@ -303,7 +303,7 @@ TEST_F(ListEditors, TheSecondsEditorClosesAfterASaveWhileTheMinutesEditorStays) 
   seconds.Text1.SetText("25\r\n50");
   Click(seconds.Command1);
   EXPECT_EQ(forms.loaded<frmSecE>(), nullptr);
-  EXPECT_FALSE(IsWindow(seconds.hwnd()));
+  EXPECT_FALSE(IsWindow(seconds.Hwnd()));
   Click(minutes.Command1);
   ASSERT_EQ(forms.loaded<frmMinE>(), &minutes);
   EXPECT_TRUE(minutes.Visible());
@@ -321,7 +321,7 @@ TEST_F(ListEditors, ShowKeepsTheTypedTextAndANewOpeningReadsTheFile) {
   e.Text1.SetText("typed, not saved");
   EXPECT_EQ(&OpenMinutes(), &e);
   EXPECT_EQ(e.Text1.Text(), "typed, not saved");
-  SendMessageA(e.hwnd(), WM_CLOSE, 0, 0);
+  SendMessageA(e.Hwnd(), WM_CLOSE, 0, 0);
   EXPECT_EQ(forms.loaded<frmMinE>(), nullptr);
   EXPECT_EQ(dir.ReadBytes("Minutes.txt"), kDefaultMinutes);
   EXPECT_EQ(OpenMinutes().Text1.Text(), kDefaultMinutes);
@@ -369,7 +369,7 @@ TEST_F(ListEditors, AListThatCannotBeSavedStaysAsItWasAndTheEditorSaysSo) {
     frmMinE& minutes = OpenMinutes();
     frmSecE& seconds = OpenSeconds();
     for (const char* file : {"Minutes.txt", "ASeconds.txt"}) {
-      const std::string path = dir.path() + file;
+      const std::string path = dir.Path() + file;
       if (cause == Cause::kReadOnly) {
         SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_READONLY);
       } else if (cause == Cause::kFolder) {
@@ -381,7 +381,7 @@ TEST_F(ListEditors, AListThatCannotBeSavedStaysAsItWasAndTheEditorSaysSo) {
     std::vector<HANDLE> locks;
     for (const char* file : {"Minutes.txt", "ASeconds.txt"}) {
       if (cause != Cause::kLocked) break;
-      locks.push_back(CreateFileA((dir.path() + file).c_str(), GENERIC_READ, 0, nullptr,
+      locks.push_back(CreateFileA((dir.Path() + file).c_str(), GENERIC_READ, 0, nullptr,
                                   OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
       ASSERT_NE(locks.back(), INVALID_HANDLE_VALUE);
     }
@@ -413,8 +413,8 @@ TEST_F(ListEditors, AListThatCannotBeSavedStaysAsItWasAndTheEditorSaysSo) {
 
     forms.Reset();
     for (const char* file : {"Minutes.txt", "ASeconds.txt"}) {
-      SetFileAttributesA((dir.path() + file).c_str(), FILE_ATTRIBUTE_NORMAL);
-      RemoveDirectoryA((dir.path() + file).c_str());
+      SetFileAttributesA((dir.Path() + file).c_str(), FILE_ATTRIBUTE_NORMAL);
+      RemoveDirectoryA((dir.Path() + file).c_str());
     }
     dir.WriteDefaults();
   }
@@ -439,7 +439,7 @@ TEST_F(ListEditors, AMinutesSaveDuringACountdownLeavesItRunning) {
   EXPECT_FALSE(chooser.Visible());
   EXPECT_TRUE(timer->tmrDisplayTime.Enabled());
   EXPECT_EQ(timer->PeriodMinutes, 15);
-  SendMessageA(timer->hwnd(), WM_TIMER, timer->tmrDisplayTime.Id(), 0);
+  SendMessageA(timer->Hwnd(), WM_TIMER, timer->tmrDisplayTime.Id(), 0);
   EXPECT_EQ(timer->lblCountDown.Caption(), "07:30");  // 10:07:30 in a frame of 15 minutes
 
   PickMenu(&frmMenu::mnuRefresh);

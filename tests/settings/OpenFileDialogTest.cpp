@@ -47,7 +47,7 @@ TEST_F(OpenFile, HandsTheDialogThe76ByteRecord) {
     // The record as the 76-byte form lays it out: every field not set is zero; the three
     // texts are where the record points.
     Put32(want, 0, 76);                         // lStructSize
-    Put32(want, 4, Address(owner.hwnd()));      // hwndOwner
+    Put32(want, 4, Address(owner.Hwnd()));      // hwndOwner
     Put32(want, 12, Address(ofn.lpstrFilter));  // lpstrFilter
     Put32(want, 28, Address(ofn.lpstrFile));    // lpstrFile
     Put32(want, 32, 255);                       // nMaxFile
@@ -59,7 +59,7 @@ TEST_F(OpenFile, HandsTheDialogThe76ByteRecord) {
     return FALSE;
   });
   SetDialogErrorForTesting([] { return 0; });
-  EXPECT_EQ(ShowOpen(owner.hwnd()), "");
+  EXPECT_EQ(ShowOpen(owner.Hwnd()), "");
   EXPECT_EQ(got, want);
   EXPECT_NE(want[12] | want[13] | want[14] | want[15], 0);
   EXPECT_NE(want[28] | want[29] | want[30] | want[31], 0);
@@ -180,7 +180,7 @@ void CALLBACK AnswerRealDialog(HWND, UINT, UINT_PTR id, DWORD) {
 
 TEST_F(OpenFile, ThePlatformDialogTakesTheRecord) {
   testing_support::ScratchConfigDir scratch;
-  const std::string wav = scratch.path() + "chime.wav";
+  const std::string wav = scratch.Path() + "chime.wav";
   scratch.WriteBytes("chime.wav", "RIFF");
   Owner& owner = registry.get<Owner>();
   owner.Show();
@@ -191,10 +191,10 @@ TEST_F(OpenFile, ThePlatformDialogTakesTheRecord) {
     answer.type = type;
     g_answer = &answer;
     SetTimer(nullptr, 0, 100, &AnswerRealDialog);
-    std::string got = ShowOpen(owner.hwnd());
+    std::string got = ShowOpen(owner.Hwnd());
     g_answer = nullptr;
     ASSERT_TRUE(answer.seen);
-    EXPECT_EQ(answer.ownedBy, owner.hwnd());
+    EXPECT_EQ(answer.ownedBy, owner.Hwnd());
     EXPECT_EQ(answer.filter, "wav Files");
     EXPECT_EQ(answer.filters, 1);
     EXPECT_FALSE(answer.readOnlyBoxShown);

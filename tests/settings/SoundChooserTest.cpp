@@ -62,7 +62,7 @@ class SoundChooser : public ::testing::Test {
 TEST_F(SoundChooser, WindowAsDesigned) {
   frmSound& s = forms.get<frmSound>();
   s.Show();
-  HWND h = s.hwnd();
+  HWND h = s.Hwnd();
   char caption[64] = {};
   GetWindowTextA(h, caption, sizeof caption);
   EXPECT_STREQ(caption, "Find Sound File");
@@ -78,7 +78,7 @@ TEST_F(SoundChooser, WindowAsDesigned) {
   EXPECT_EQ(cr.right, 2550 / tx);
   EXPECT_EQ(cr.bottom, 1035 / ty);
   // The whole Ok and Cancel row lies inside the window.
-  GetWindowRect(s.Ok.hwnd(), &ok);
+  GetWindowRect(s.Ok.Hwnd(), &ok);
   MapWindowPoints(nullptr, h, reinterpret_cast<POINT*>(&ok), 2);
   EXPECT_LE(ok.bottom, cr.bottom);
   // Opened with no owner of its own, it sits in the middle of the screen.
@@ -98,7 +98,7 @@ TEST_F(SoundChooser, WindowAsDesigned) {
   for (const Row& r : rows) {
     SCOPED_TRACE(r.text ? r.text : "Text1");
     RECT cr;
-    GetWindowRect(r.c->hwnd(), &cr);
+    GetWindowRect(r.c->Hwnd(), &cr);
     MapWindowPoints(nullptr, h, reinterpret_cast<POINT*>(&cr), 2);
     EXPECT_EQ(cr.left, r.left / tx);
     EXPECT_EQ(cr.top, r.top / ty);
@@ -106,19 +106,19 @@ TEST_F(SoundChooser, WindowAsDesigned) {
     EXPECT_EQ(cr.bottom - cr.top, r.height / ty);
     if (!r.text) continue;
     char text[32] = {};
-    GetWindowTextA(r.c->hwnd(), text, sizeof text);
+    GetWindowTextA(r.c->Hwnd(), text, sizeof text);
     EXPECT_STREQ(text, r.text);
     auto* b = static_cast<toolkit::CommandButton*>(r.c);
     EXPECT_TRUE(b->Graphical());
     EXPECT_EQ(b->BackColor(), 0x00FFFFFFu);
-    EXPECT_EQ(b->font().name, "Arial");
-    EXPECT_DOUBLE_EQ(b->font().size, 8.25);
+    EXPECT_EQ(b->GetFont().name, "Arial");
+    EXPECT_DOUBLE_EQ(b->GetFont().size, 8.25);
   }
 
   // The path box paints grey on darker grey.
   HDC dc = CreateCompatibleDC(nullptr);
   auto brush = reinterpret_cast<HBRUSH>(SendMessageA(
-      h, WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(s.Text1.hwnd())));
+      h, WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(s.Text1.Hwnd())));
   LOGBRUSH lb = {};
   ASSERT_TRUE(GetObjectA(brush, sizeof lb, &lb));
   EXPECT_EQ(lb.lbColor, 0x00808080u);
@@ -213,9 +213,9 @@ TEST_F(SoundChooser, OkWhoseWriteFailsStillHidesAndKeepsThePath) {
   frmSound& s = forms.get<frmSound>();
   s.Show();
   s.Text1.SetText("C:\\Sounds\\ding.wav");
-  SetFileAttributesA((dir.path() + "Sound.txt").c_str(), FILE_ATTRIBUTE_READONLY);
+  SetFileAttributesA((dir.Path() + "Sound.txt").c_str(), FILE_ATTRIBUTE_READONLY);
   s.Ok.PerformClick();
-  SetFileAttributesA((dir.path() + "Sound.txt").c_str(), FILE_ATTRIBUTE_NORMAL);
+  SetFileAttributesA((dir.Path() + "Sound.txt").c_str(), FILE_ATTRIBUTE_NORMAL);
   EXPECT_EQ(dir.ReadBytes("Sound.txt"), kDefaultSound + "\r\n");
   EXPECT_FALSE(s.Visible());
   EXPECT_EQ(forms.get<frmSound>().Text1.Text(), "C:\\Sounds\\ding.wav");
@@ -229,7 +229,7 @@ TEST_F(SoundChooser, CancelAndTheCloseBoxDropAnUnsavedPathAndWriteNothing) {
     frmSound& s = forms.get<frmSound>();
     s.Text1.SetText("C:\\Sounds\\unsaved.wav");
     if (closeBox) {
-      SendMessageA(s.hwnd(), WM_CLOSE, 0, 0);
+      SendMessageA(s.Hwnd(), WM_CLOSE, 0, 0);
     } else {
       s.Cancel.PerformClick();
     }
@@ -247,7 +247,7 @@ TEST_F(SoundChooser, FindPutsAChosenPathInTheBoxAndWritesNothing) {
   AnswerDialog("C:\\Sounds\\picked.wav");
   s.find.PerformClick();
   EXPECT_EQ(dialogs, 1);
-  EXPECT_EQ(dialogOwner, s.hwnd());
+  EXPECT_EQ(dialogOwner, s.Hwnd());
   EXPECT_EQ(s.Text1.Text(), "C:\\Sounds\\picked.wav");
   EXPECT_EQ(dir.Snapshot(), before);
   EXPECT_TRUE(boxes.texts.empty());
@@ -283,10 +283,10 @@ TEST_F(SoundChooser, TestPlaysTheBoxAsItStandsUnlessSoundIsDisabled) {
   s.Test.PerformClick();
   // A picked path plays before it is saved.
   EXPECT_EQ(played, std::vector<std::string>{"C:\\Sounds\\picked.wav"});
-  forms.menu().mnuDisSound.SetChecked(true);
+  forms.MenuWindow().mnuDisSound.SetChecked(true);
   s.Test.PerformClick();
   EXPECT_EQ(played.size(), 1u);
-  forms.menu().mnuDisSound.SetChecked(false);
+  forms.MenuWindow().mnuDisSound.SetChecked(false);
   // Cancel drops the pick: the next play is the saved sound again.
   s.Cancel.PerformClick();
   forms.get<frmSound>().Test.PerformClick();

@@ -241,7 +241,7 @@ using Files = std::map<std::string, std::string>;  // name under the scratch fol
 
 std::string DefaultBytes(const std::string& name) {
   for (const auto& f : config::ConfigDefaults) {
-    if (f.name == name) return f.bytes();
+    if (f.name == name) return f.Bytes();
   }
   ADD_FAILURE() << "no default for " << name;
   return {};
@@ -259,7 +259,7 @@ Files Dirs(std::initializer_list<const char*> sub) {
 Files Defaults(const std::set<std::string>& except = {}) {
   Files out;
   for (const auto& f : config::ConfigDefaults) {
-    if (!except.count(std::string(f.name))) out[kConfig + std::string(f.name)] = f.bytes();
+    if (!except.count(std::string(f.name))) out[kConfig + std::string(f.name)] = f.Bytes();
   }
   return out;
 }
@@ -312,13 +312,13 @@ Files LayoutFiles(Layout layout) {
 
 class CheckAndCreateTest : public ::testing::Test {
  protected:
-  CheckAndCreateTest() { config::SetDirForTesting(scratch_.path() + kConfig); }
+  CheckAndCreateTest() { config::SetDirForTesting(scratch_.Path() + kConfig); }
 
   void LayOut(Layout layout) {
     // A directory sorts before everything inside it.
     for (const auto& [name, bytes] : LayoutFiles(layout)) {
       if (bytes == "<dir>") {
-        CreateDirectoryA((scratch_.path() + name).c_str(), nullptr);
+        CreateDirectoryA((scratch_.Path() + name).c_str(), nullptr);
       } else {
         scratch_.WriteBytes(name, bytes);
       }

@@ -82,7 +82,7 @@ class TextRecorder {
 
 std::string DefaultBytes(std::string_view name) {
   for (const config::DefaultFile& f : config::ConfigDefaults) {
-    if (f.name == name) return f.bytes();
+    if (f.name == name) return f.Bytes();
   }
   return "<no default>";
 }
@@ -132,22 +132,22 @@ class Repair : public ::testing::Test {
   // The windows of the close-down and those it leaves, all loaded; the chooser hidden.
   static std::map<HWND, std::string> LoadEveryWindow() {
     std::map<HWND, std::string> names;
-    names[forms.get<frmTimer>().hwnd()] = "frmTimer";
-    names[forms.get<Balloon>().hwnd()] = "Balloon";
-    names[forms.get<frmAbout>().hwnd()] = "frmAbout";
-    names[forms.get<frmControlP>().hwnd()] = "frmControlP";
-    names[forms.get<frmFAQ>().hwnd()] = "frmFAQ";
-    names[forms.get<frmReference>().hwnd()] = "frmReference";
-    names[forms.get<frmSound>().hwnd()] = "frmSound";
-    names[forms.get<frmStart>().hwnd()] = "frmStart";
-    names[forms.menu().hwnd()] = "frmMenu";
+    names[forms.get<frmTimer>().Hwnd()] = "frmTimer";
+    names[forms.get<Balloon>().Hwnd()] = "Balloon";
+    names[forms.get<frmAbout>().Hwnd()] = "frmAbout";
+    names[forms.get<frmControlP>().Hwnd()] = "frmControlP";
+    names[forms.get<frmFAQ>().Hwnd()] = "frmFAQ";
+    names[forms.get<frmReference>().Hwnd()] = "frmReference";
+    names[forms.get<frmSound>().Hwnd()] = "frmSound";
+    names[forms.get<frmStart>().Hwnd()] = "frmStart";
+    names[forms.MenuWindow().Hwnd()] = "frmMenu";
     // Loaded and done, as after its hand-over: its animation does not start in this test.
     frmSplash& splash = forms.get<frmSplash>();
     splash.Timer1.SetEnabled(false);
     splash.Timer2.SetEnabled(false);
-    names[splash.hwnd()] = "frmSplash";
-    names[forms.get<frmMinE>().hwnd()] = "frmMinE";
-    names[forms.get<frmSecE>().hwnd()] = "frmSecE";
+    names[splash.Hwnd()] = "frmSplash";
+    names[forms.get<frmMinE>().Hwnd()] = "frmMinE";
+    names[forms.get<frmSecE>().Hwnd()] = "frmSecE";
     return names;
   }
 
@@ -159,7 +159,7 @@ class Repair : public ::testing::Test {
 
 TEST_F(Repair, TheWindowIsAFixedToolWindowOnTopInTheMiddleOfTheScreen) {
   frmOops& oops = CallForRepair();
-  HWND h = oops.hwnd();
+  HWND h = oops.Hwnd();
   ASSERT_TRUE(oops.Visible());
   EXPECT_EQ(oops.Caption(), "oops what happend");
   const LONG style = GetWindowLongA(h, GWL_STYLE);
@@ -200,13 +200,13 @@ TEST_F(Repair, TheThreeLabelsShowTheirTextsInTheirColoursWithTheStatusInFront) {
       {&oops.Label3, 480, 1200, 2415, 255, "Waiting......", SS_CENTER, "MS Sans Serif", FW_NORMAL},
   };
   for (const Placed& p : labels) {
-    HWND l = p.label->hwnd();
+    HWND l = p.label->Hwnd();
     char text[256] = {};
     GetWindowTextA(l, text, sizeof text);
     EXPECT_EQ(std::string(text), p.text);
     RECT r;
     GetWindowRect(l, &r);
-    MapWindowPoints(nullptr, oops.hwnd(), reinterpret_cast<POINT*>(&r), 2);
+    MapWindowPoints(nullptr, oops.Hwnd(), reinterpret_cast<POINT*>(&r), 2);
     EXPECT_EQ(r.left, toolkit::ToPixelsX(p.left)) << p.text;
     EXPECT_EQ(r.top, toolkit::ToPixelsY(p.top)) << p.text;
     EXPECT_EQ(r.right - r.left, toolkit::ToPixelsX(p.width)) << p.text;
@@ -220,17 +220,17 @@ TEST_F(Repair, TheThreeLabelsShowTheirTextsInTheirColoursWithTheStatusInFront) {
   // Where the status line lies over the message, the status line is what the mouse and the
   // eye meet.
   POINT inStatus = {toolkit::ToPixelsX(480 + 20), toolkit::ToPixelsY(1200 + 120)};
-  EXPECT_EQ(ChildWindowFromPointEx(oops.hwnd(), inStatus, CWP_SKIPINVISIBLE), oops.Label3.hwnd());
+  EXPECT_EQ(ChildWindowFromPointEx(oops.Hwnd(), inStatus, CWP_SKIPINVISIBLE), oops.Label3.Hwnd());
 
   PumpFor(100);
-  RedrawWindow(oops.hwnd(), nullptr, nullptr,
+  RedrawWindow(oops.Hwnd(), nullptr, nullptr,
                RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-  const Shot shot(oops.hwnd(), Shot::From::kScreen);
+  const Shot shot(oops.Hwnd(), Shot::From::kScreen);
   ASSERT_TRUE(shot.copied);
   EXPECT_EQ(shot.At(1, 1), 0x00808080u) << "the heading's band";
   EXPECT_EQ(shot.At(shot.w - 2, toolkit::ToPixelsY(1000)), 0x00C0C0C0u) << "the message's ground";
   int red = 0, greyInk = 0, lightInk = 0;
-  for (int y = 0; y < shot.height(); ++y) {
+  for (int y = 0; y < shot.Height(); ++y) {
     for (int x = 0; x < shot.w; ++x) {
       const COLORREF c = shot.At(x, y);
       if (c == 0x000000FF) ++red;
@@ -252,11 +252,11 @@ TEST_F(Repair, SeveralCallsWithinTwoSecondsGiveOneRepairTwoSecondsAfterTheFirst)
   FormWatch watch;
   const ULONGLONG start = GetTickCount64();
   frmOops& oops = CallForRepair();
-  const HWND window = oops.hwnd();
+  const HWND window = oops.Hwnd();
   for (ULONGLONG at : {700ULL, 1500ULL}) {
     PumpUntil(start + at);
     EXPECT_EQ(&CallForRepair(), &oops);
-    EXPECT_EQ(oops.hwnd(), window) << "the same window, brought forward";
+    EXPECT_EQ(oops.Hwnd(), window) << "the same window, brought forward";
   }
   PumpUntil(start + 1800);
   ASSERT_EQ(forms.loaded<frmOops>(), &oops);
@@ -288,7 +288,7 @@ TEST_F(Repair, TheCloseBoxBeforeTheTickClosesNothingAndRecreatesNothing) {
 
   frmOops& oops = CallForRepair();
   PumpFor(500);
-  SendMessageA(oops.hwnd(), WM_SYSCOMMAND, SC_CLOSE, 0);
+  SendMessageA(oops.Hwnd(), WM_SYSCOMMAND, SC_CLOSE, 0);
   EXPECT_EQ(forms.loaded<frmOops>(), nullptr);
   PumpFor(2300);
 
@@ -314,8 +314,8 @@ TEST_F(Repair, ACallDuringTheRepairOnlyBringsTheWindowForwardAndTheRepairGoesOn)
     before = oops.Label3.Caption();
     frmOops& called = CallForRepair();
     after = oops.Label3.Caption();
-    sameWindow = &called == &oops && called.hwnd() == oops.hwnd();
-    inFront = Above(oops.hwnd(), chooser.hwnd());
+    sameWindow = &called == &oops && called.Hwnd() == oops.Hwnd();
+    inFront = Above(oops.Hwnd(), chooser.Hwnd());
   };
   oops.Timer1_Timer();
 
@@ -334,13 +334,13 @@ TEST_F(Repair, ACallDuringTheRepairOnlyBringsTheWindowForwardAndTheRepairGoesOn)
 
 TEST_F(Repair, TheTickClosesItsSevenWindowsInOrderAndLeavesTheOthersAsTheyWere) {
   std::map<HWND, std::string> names = LoadEveryWindow();
-  frmMenu& menu = forms.menu();
+  frmMenu& menu = forms.MenuWindow();
   menu.mnuDisSound.SetChecked(true);
   menu.mnuDisBalloon.SetChecked(false);
   menu.mnuDisColors.SetChecked(true);
   menu.SetOnTopMarks(false);
   frmOops& oops = CallForRepair();
-  names[oops.hwnd()] = "frmOops";
+  names[oops.Hwnd()] = "frmOops";
 
   FormWatch watch;
   oops.Timer1_Timer();
@@ -396,7 +396,7 @@ TEST_F(Repair, TheEndShowsTheChooserResetWithTheTimeFramesReadAfreshAndClosesThe
 
   frmOops& oops = CallForRepair();
   {
-    TextRecorder statuses(oops.Label3.hwnd());
+    TextRecorder statuses(oops.Label3.Hwnd());
     oops.Timer1_Timer();
     // The routine's statuses went to the status line.
     ASSERT_GE(g_texts.size(), 3u);
@@ -444,11 +444,11 @@ TEST_P(RepairClosed, TheRepairStopsAtThatWaitAndTouchesNoWindowAgain) {
   clock.during = [&] {
     // Both arrive as messages, handled while the wait lets events run.
     if (c.closer == Closer::CloseBox) {
-      PostMessageA(oops.hwnd(), WM_SYSCOMMAND, SC_CLOSE, 0);
+      PostMessageA(oops.Hwnd(), WM_SYSCOMMAND, SC_CLOSE, 0);
     } else {
-      PostMessageA(chooser.hwnd(), WM_COMMAND,
-                   MAKEWPARAM(GetDlgCtrlID(chooser.Command1.hwnd()), BN_CLICKED),
-                   reinterpret_cast<LPARAM>(chooser.Command1.hwnd()));
+      PostMessageA(chooser.Hwnd(), WM_COMMAND,
+                   MAKEWPARAM(GetDlgCtrlID(chooser.Command1.Hwnd()), BN_CLICKED),
+                   reinterpret_cast<LPARAM>(chooser.Command1.Hwnd()));
     }
   };
   oops.Timer1_Timer();

@@ -171,17 +171,17 @@ TEST_F(Splash, LoadsCentredOnTopOverItsPictureWithTheBarReadyAndBothTimersCounti
   ASSERT_TRUE(s.Visible());
 
   char title[64] = {};
-  GetWindowTextA(s.hwnd(), title, sizeof title);
+  GetWindowTextA(s.Hwnd(), title, sizeof title);
   EXPECT_STREQ(title, "Keldmark Splash");
   RECT client, window;
-  GetClientRect(s.hwnd(), &client);
-  GetWindowRect(s.hwnd(), &window);
+  GetClientRect(s.Hwnd(), &client);
+  GetWindowRect(s.Hwnd(), &window);
   EXPECT_EQ(client.right, toolkit::ToPixelsX(4560));
   EXPECT_EQ(client.bottom, toolkit::ToPixelsY(4455));
   EXPECT_EQ(window.right - window.left, client.right) << "no border, no title bar";
   EXPECT_EQ(window.left, (GetSystemMetrics(SM_CXSCREEN) - client.right) / 2);
   EXPECT_EQ(window.top, (GetSystemMetrics(SM_CYSCREEN) - client.bottom) / 2);
-  const LONG exStyle = GetWindowLongA(s.hwnd(), GWL_EXSTYLE);
+  const LONG exStyle = GetWindowLongA(s.Hwnd(), GWL_EXSTYLE);
   EXPECT_TRUE(exStyle & WS_EX_TOPMOST);
   EXPECT_TRUE(exStyle & WS_EX_TOOLWINDOW) << "not in the taskbar";
   EXPECT_FALSE(exStyle & WS_EX_APPWINDOW);
@@ -191,7 +191,7 @@ TEST_F(Splash, LoadsCentredOnTopOverItsPictureWithTheBarReadyAndBothTimersCounti
   EXPECT_EQ(PictureWidth(background), client.right);
   EXPECT_EQ(PictureHeight(background), client.bottom);
   POINT inBar = {toolkit::ToPixelsX(120) + 5, toolkit::ToPixelsY(2775) + 5};
-  EXPECT_EQ(ChildWindowFromPointEx(s.hwnd(), inBar, CWP_SKIPINVISIBLE), s.ccrpProgressBar.hwnd());
+  EXPECT_EQ(ChildWindowFromPointEx(s.Hwnd(), inBar, CWP_SKIPINVISIBLE), s.ccrpProgressBar.Hwnd());
 
   // The bar: not stepped yet, graphical, green, with the status line's design text.
   toolkit::ProgressBar& bar = s.ccrpProgressBar;
@@ -293,7 +293,7 @@ TEST_F(Splash, TheRoutineRunsInsideTheAnimationWhileTheBarStandsThenTheChooserOp
 TEST_F(Splash, AnUnloadDuringTheRoutineEndsItAndTheAnimationWithNoHandOver) {
   SplashClock clock;
   clock.onWait = [](size_t n) {
-    if (n == 3) PostMessageA(forms.loaded<frmSplash>()->hwnd(), WM_CLOSE, 0, 0);
+    if (n == 3) PostMessageA(forms.loaded<frmSplash>()->Hwnd(), WM_CLOSE, 0, 0);
   };
   frmSplash& s = ShowAndRun();
   testing_support::PumpFor(300);
@@ -317,7 +317,7 @@ TEST_F(Splash, AnUnloadBetweenStepsStopsTheAnimationAtThatStep) {
   clock.onRead = [&](size_t) {
     if (!posted && clock.reads.back().value == 30) {
       posted = true;
-      PostMessageA(s.hwnd(), WM_CLOSE, 0, 0);
+      PostMessageA(s.Hwnd(), WM_CLOSE, 0, 0);
     }
   };
   s.cmdTest();
@@ -377,11 +377,11 @@ TEST_P(HandOver, LoadsTheChooserAndTheCountdownWindowUnseenThenShowsTheChooser) 
   ASSERT_NE(countdown, nullptr);
   EXPECT_FALSE(countdown->Visible());
   // Both loads came first, then the chooser's show.
-  const int shown = WindowWatch::IndexOf("show", chooser->hwnd());
+  const int shown = WindowWatch::IndexOf("show", chooser->Hwnd());
   EXPECT_GE(shown, 0);
-  EXPECT_LT(WindowWatch::IndexOf("create Keldmark", chooser->hwnd()), shown);
-  EXPECT_LT(WindowWatch::IndexOf("create Keldmark", countdown->hwnd()), shown);
-  EXPECT_GE(WindowWatch::IndexOf("create Keldmark", countdown->hwnd()), 0);
+  EXPECT_LT(WindowWatch::IndexOf("create Keldmark", chooser->Hwnd()), shown);
+  EXPECT_LT(WindowWatch::IndexOf("create Keldmark", countdown->Hwnd()), shown);
+  EXPECT_GE(WindowWatch::IndexOf("create Keldmark", countdown->Hwnd()), 0);
   // A repair that a load called for is closed before it ever runs.
   const int repair = WindowWatch::IndexOf("create oops what happend");
   EXPECT_EQ(repair >= 0, c.missingFile != nullptr);

@@ -60,10 +60,10 @@ class StartUp : public ::testing::TestWithParam<VerifyCase> {
 TEST_P(StartUp, VerifyDecidesBetweenTheCheckAndTheChooserAndTheStartUpWindowStaysUnseen) {
   const VerifyCase& c = GetParam();
   dir.WriteDefaults();
-  const std::string verify = dir.path() + "verify.cfg";
+  const std::string verify = dir.Path() + "verify.cfg";
   switch (c.layout) {
     case Layout::NoDirectory:
-      config::SetDirForTesting(dir.path() + "absent\\");
+      config::SetDirForTesting(dir.Path() + "absent\\");
       break;
     case Layout::NoFile:
       dir.Delete("verify.cfg");
@@ -85,7 +85,7 @@ TEST_P(StartUp, VerifyDecidesBetweenTheCheckAndTheChooserAndTheStartUpWindowStay
 
   g_shows = 0;
   HHOOK hook = SetWindowsHookExA(WH_CALLWNDPROC, &WatchShows, nullptr, GetCurrentThreadId());
-  forms.load();
+  forms.StartupWindow();
   UnhookWindowsHookEx(hook);
 
   frmStart* chooser = forms.loaded<frmStart>();
@@ -106,7 +106,7 @@ TEST_P(StartUp, VerifyDecidesBetweenTheCheckAndTheChooserAndTheStartUpWindowStay
   EXPECT_FALSE(start->Visible());
   EXPECT_EQ(g_shows, 0) << "not even for a moment";
   EXPECT_EQ(start->Caption(), "Form11");
-  const LONG exStyle = GetWindowLongA(start->hwnd(), GWL_EXSTYLE);
+  const LONG exStyle = GetWindowLongA(start->Hwnd(), GWL_EXSTYLE);
   EXPECT_TRUE(exStyle & WS_EX_TOOLWINDOW);
   EXPECT_FALSE(exStyle & WS_EX_APPWINDOW);
 }

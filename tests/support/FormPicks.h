@@ -21,15 +21,15 @@ inline void Pick(toolkit::ComboBox& list, const std::string& entry) {
     if (list.List(i) == entry) index = i;
   }
   ASSERT_GE(index, 0) << entry;
-  SendMessageA(list.hwnd(), CB_SETCURSEL, static_cast<WPARAM>(index), 0);
-  SendMessageA(GetParent(list.hwnd()), WM_COMMAND,
-               MAKEWPARAM(GetDlgCtrlID(list.hwnd()), CBN_SELCHANGE),
-               reinterpret_cast<LPARAM>(list.hwnd()));
+  SendMessageA(list.Hwnd(), CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+  SendMessageA(GetParent(list.Hwnd()), WM_COMMAND,
+               MAKEWPARAM(GetDlgCtrlID(list.Hwnd()), CBN_SELCHANGE),
+               reinterpret_cast<LPARAM>(list.Hwnd()));
 }
 
 inline void PickMenu(toolkit::MenuItem frmMenu::*item) {
-  frmMenu& menu = forms.menu();
-  SendMessageA(menu.hwnd(), WM_COMMAND, (menu.*item).Id(), 0);
+  frmMenu& menu = forms.MenuWindow();
+  SendMessageA(menu.Hwnd(), WM_COMMAND, (menu.*item).Id(), 0);
 }
 
 }  // namespace testing_support

@@ -79,7 +79,7 @@ class LeftButtonSwallow {
   ~LeftButtonSwallow() { UnhookWindowsHookEx(hook_); }
   LeftButtonSwallow(const LeftButtonSwallow&) = delete;
   LeftButtonSwallow& operator=(const LeftButtonSwallow&) = delete;
-  bool ok() const { return hook_ != nullptr; }
+  bool Ok() const { return hook_ != nullptr; }
 
  private:
   HHOOK hook_;

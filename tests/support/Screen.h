@@ -109,9 +109,9 @@ class Shot {
   }
   int Count(COLORREF c) const { return Count(c, 0, w); }
   int Middle() const { return h_ / 2; }
-  int height() const { return h_; }
+  int Height() const { return h_; }
   // The copy itself, selected into nothing.
-  HBITMAP bitmap() const { return bitmap_.get(); }
+  HBITMAP Bitmap() const { return bitmap_.get(); }
 
   int w = 0;
   bool copied = false;  // whether the copy (BitBlt or PrintWindow) reported success

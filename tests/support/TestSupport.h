@@ -34,14 +34,14 @@ class ScratchConfigDir {
     RemoveTree(path_);
     config::SetDirForTesting("");
   }
-  const std::string& path() const { return path_; }
+  const std::string& Path() const { return path_; }
 
   // Lays out the whole default configuration, as a first start would leave it.
   void WriteDefaults() const {
     CreateDirectoryA((path_ + "Colors").c_str(), nullptr);
     CreateDirectoryA((path_ + "Positions").c_str(), nullptr);
     for (const auto& f : config::ConfigDefaults) {
-      WriteBytes(std::string(f.name), f.bytes());
+      WriteBytes(std::string(f.name), f.Bytes());
     }
   }
   void WriteBytes(const std::string& name, const std::string& bytes) const {

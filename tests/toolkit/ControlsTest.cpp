@@ -42,21 +42,21 @@ TEST_F(Controls, ComboClickFiresOnAPickAndArrowKeysButNeverOnTyping) {
   p.Show();
 
   // A pick in the list arrives as a selection change from the control itself.
-  SendMessageA(p.combo.hwnd(), CB_SETCURSEL, 2, 0);
-  SendMessageA(p.hwnd(), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(p.combo.hwnd()), CBN_SELCHANGE),
-               reinterpret_cast<LPARAM>(p.combo.hwnd()));
+  SendMessageA(p.combo.Hwnd(), CB_SETCURSEL, 2, 0);
+  SendMessageA(p.Hwnd(), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(p.combo.Hwnd()), CBN_SELCHANGE),
+               reinterpret_cast<LPARAM>(p.combo.Hwnd()));
   ASSERT_EQ(p.clicks, std::vector<std::string>{"15"});
   EXPECT_EQ(p.combo.Text(), "15");
   EXPECT_EQ(p.combo.ListIndex(), 2);
 
   // An arrow key on the closed list moves the selection: Click again, with the new entry.
   p.combo.SetFocus();
-  SendMessageA(p.combo.hwnd(), WM_KEYDOWN, VK_UP, 0);
+  SendMessageA(p.combo.Hwnd(), WM_KEYDOWN, VK_UP, 0);
   ASSERT_EQ(p.clicks.size(), 2u);
   EXPECT_EQ(p.clicks[1], "2");
 
   // Typing changes the text only.
-  HWND edit = GetWindow(p.combo.hwnd(), GW_CHILD);
+  HWND edit = GetWindow(p.combo.Hwnd(), GW_CHILD);
   ASSERT_NE(edit, nullptr);
   SendMessageA(edit, WM_CHAR, '7', 0);
   testing_support::PumpFor(20);
@@ -73,8 +73,8 @@ TEST_F(Controls, TextBoxChangeFollowsEveryChangeOfItsText) {
   EXPECT_EQ(p.changes, 1);
   p.text.SetText("abc");  // no change, no event
   EXPECT_EQ(p.changes, 1);
-  SendMessageA(p.text.hwnd(), EM_SETSEL, 3, 3);
-  SendMessageA(p.text.hwnd(), WM_CHAR, 'd', 0);
+  SendMessageA(p.text.Hwnd(), EM_SETSEL, 3, 3);
+  SendMessageA(p.text.Hwnd(), WM_CHAR, 'd', 0);
   EXPECT_EQ(p.text.Text(), "abcd");
   EXPECT_EQ(p.changes, 2);
 }
@@ -83,19 +83,19 @@ TEST_F(Controls, LabelColoursArePaintedWithABrushTheLabelKeeps) {
   Panel& p = registry.get<Panel>();
   p.label.SetBackColor(0x00C0C0C0);
   p.label.SetForeColor(0x0080FFFF);
-  HDC dc = GetDC(p.label.hwnd());
-  auto first = reinterpret_cast<HBRUSH>(SendMessageA(p.hwnd(), WM_CTLCOLORSTATIC,
+  HDC dc = GetDC(p.label.Hwnd());
+  auto first = reinterpret_cast<HBRUSH>(SendMessageA(p.Hwnd(), WM_CTLCOLORSTATIC,
                                                      reinterpret_cast<WPARAM>(dc),
-                                                     reinterpret_cast<LPARAM>(p.label.hwnd())));
+                                                     reinterpret_cast<LPARAM>(p.label.Hwnd())));
   EXPECT_EQ(GetTextColor(dc), 0x0080FFFFu);
-  auto second = reinterpret_cast<HBRUSH>(SendMessageA(p.hwnd(), WM_CTLCOLORSTATIC,
+  auto second = reinterpret_cast<HBRUSH>(SendMessageA(p.Hwnd(), WM_CTLCOLORSTATIC,
                                                       reinterpret_cast<WPARAM>(dc),
-                                                      reinterpret_cast<LPARAM>(p.label.hwnd())));
+                                                      reinterpret_cast<LPARAM>(p.label.Hwnd())));
   EXPECT_EQ(first, second);  // one brush per colour, not one per paint
   LOGBRUSH lb;
   GetObjectA(first, sizeof lb, &lb);
   EXPECT_EQ(lb.lbColor, 0x00C0C0C0u);
-  ReleaseDC(p.label.hwnd(), dc);
+  ReleaseDC(p.label.Hwnd(), dc);
 }
 
 // A white flat button, with room around it so that nothing else is painted over it.
@@ -120,7 +120,7 @@ constexpr COLORREF kBorder = toolkit::CommandButton::kFlatBorderColor;
 // The colours found on the ring of pixels that lies inset pixels in from the button's edge.
 std::set<COLORREF> Ring(const testing_support::Shot& shot, int inset) {
   std::set<COLORREF> out;
-  const int right = shot.w - 1 - inset, bottom = shot.height() - 1 - inset;
+  const int right = shot.w - 1 - inset, bottom = shot.Height() - 1 - inset;
   for (int x = inset; x <= right; ++x) out.insert({shot.At(x, inset), shot.At(x, bottom)});
   for (int y = inset; y <= bottom; ++y) out.insert({shot.At(inset, y), shot.At(right, y)});
   return out;
@@ -129,7 +129,7 @@ std::set<COLORREF> Ring(const testing_support::Shot& shot, int inset) {
 // The caption's pixels, well inside the border and the focus mark, as points.
 std::set<std::pair<int, int>> CaptionPixels(const testing_support::Shot& shot) {
   std::set<std::pair<int, int>> out;
-  for (int y = 5; y < shot.height() - 5; ++y) {
+  for (int y = 5; y < shot.Height() - 5; ++y) {
     for (int x = 5; x < shot.w - 5; ++x) {
       if (shot.At(x, y) != kWhite) out.insert({x, y});
     }
@@ -148,9 +148,9 @@ TEST_F(Controls, AFlatButtonHasAThinBorderAndLooksPressedOnlyWhileTheMouseHoldsI
   using testing_support::Shot;
   ButtonPanel& p = registry.get<ButtonPanel>();
   p.Show();
-  SetForegroundWindow(p.hwnd());
+  SetForegroundWindow(p.Hwnd());
   testing_support::PumpFor(100);
-  const HWND b = p.button.hwnd();
+  const HWND b = p.button.Hwnd();
 
   // At rest: one thin border, and the button's own white right up to it, with no light or dark
   // edge anywhere.
@@ -196,8 +196,8 @@ TEST_F(Controls, AFlatButtonPaintsWithTheObjectsItKeeps) {
   const DWORD before = GetGuiResources(self, GR_GDIOBJECTS);
   for (int i = 0; i < 200; ++i) {
     // Pressed and at rest in turn, so both looks are painted.
-    SendMessageA(p.button.hwnd(), BM_SETSTATE, i % 2, 0);
-    RedrawWindow(p.button.hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    SendMessageA(p.button.Hwnd(), BM_SETSTATE, i % 2, 0);
+    RedrawWindow(p.button.Hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
   }
   EXPECT_EQ(GetGuiResources(self, GR_GDIOBJECTS), before);
 }

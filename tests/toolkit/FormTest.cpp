@@ -81,7 +81,7 @@ TEST_F(FormLifecycle, AReferenceLoadsUnseenOnceAndUnloadNeverLoads) {
   EXPECT_EQ(Plain::counts.loads, 1);
   EXPECT_TRUE(first.IsLoaded());
   EXPECT_FALSE(first.Visible());
-  EXPECT_NE(first.hwnd(), nullptr);
+  EXPECT_NE(first.Hwnd(), nullptr);
   EXPECT_EQ(registry.loaded<Plain>(), &first);
   EXPECT_EQ(registry.loaded<Other>(), nullptr);
   EXPECT_TRUE(registry.AnyLoaded());
@@ -108,7 +108,7 @@ TEST_F(FormLifecycle, AHandlerThatUnloadsItsOwnWindowRunsToItsEnd) {
   Plain& form = registry.get<Plain>();
   form.Show();
   // A real click on the button, as the window system delivers it.
-  SendMessageA(form.button.hwnd(), BM_CLICK, 0, 0);
+  SendMessageA(form.button.Hwnd(), BM_CLICK, 0, 0);
   EXPECT_TRUE(form.afterUnload);
   EXPECT_TRUE(form.IsDead());
   EXPECT_EQ(registry.loaded<Plain>(), nullptr);
@@ -119,9 +119,9 @@ TEST_F(FormLifecycle, AHandlerThatUnloadsItsOwnWindowRunsToItsEnd) {
 
 TEST_F(FormLifecycle, AliveTellsAWaitingHandlerItsWindowWasUnloaded) {
   Plain& form = registry.get<Plain>();
-  toolkit::Alive alive = form.alive();
+  toolkit::Alive alive = form.LifeToken();
   EXPECT_TRUE(alive);
-  PostMessageA(form.hwnd(), WM_CLOSE, 0, 0);  // the close box, while the handler waits
+  PostMessageA(form.Hwnd(), WM_CLOSE, 0, 0);  // the close box, while the handler waits
   toolkit::DoEvents();
   EXPECT_FALSE(alive);
   EXPECT_EQ(registry.loaded<Plain>(), nullptr);
@@ -136,24 +136,24 @@ TEST_F(FormLifecycle, ShowAndHide) {
   EXPECT_FALSE(form.Visible());
   EXPECT_TRUE(form.IsLoaded());
   // A window kept out of the taskbar is a tool window; one in it is an application window.
-  EXPECT_TRUE(GetWindowLongA(form.hwnd(), GWL_EXSTYLE) & WS_EX_TOOLWINDOW);
+  EXPECT_TRUE(GetWindowLongA(form.Hwnd(), GWL_EXSTYLE) & WS_EX_TOOLWINDOW);
   Other& other = registry.get<Other>();
-  EXPECT_EQ(GetWindow(other.hwnd(), GW_OWNER), nullptr);
-  EXPECT_TRUE(GetWindowLongA(other.hwnd(), GWL_EXSTYLE) & WS_EX_APPWINDOW);
+  EXPECT_EQ(GetWindow(other.Hwnd(), GW_OWNER), nullptr);
+  EXPECT_TRUE(GetWindowLongA(other.Hwnd(), GWL_EXSTYLE) & WS_EX_APPWINDOW);
 }
 
 TEST_F(FormLifecycle, GeometryIsInTwips) {
   Plain& form = registry.get<Plain>();
   const int tx = toolkit::TwipsPerPixelX();
   RECT r;
-  GetWindowRect(form.hwnd(), &r);
+  GetWindowRect(form.Hwnd(), &r);
   EXPECT_EQ(r.left, 1500 / tx);
   EXPECT_EQ(r.right - r.left, 3000 / tx);
   form.Move(3000, 1500);
   EXPECT_EQ(form.Left(), 3000 / tx * tx);
-  GetWindowRect(form.label.hwnd(), &r);
+  GetWindowRect(form.label.Hwnd(), &r);
   POINT p{r.left, r.top};
-  ScreenToClient(form.hwnd(), &p);
+  ScreenToClient(form.Hwnd(), &p);
   EXPECT_EQ(p.y, 500 / toolkit::TwipsPerPixelY());
 }
 
@@ -198,8 +198,8 @@ class Recording : public toolkit::Form {
   bool HandleMessage(UINT msg, WPARAM, LPARAM, LRESULT&) override {
     heard.push_back(msg);
     if (msg == WM_CREATE) {
-      createdAs = hwnd();
-      labelMadeAtCreate = label.hwnd() != nullptr;
+      createdAs = Hwnd();
+      labelMadeAtCreate = label.Hwnd() != nullptr;
     }
     return false;
   }
@@ -212,10 +212,10 @@ TEST_F(FormLifecycle, AFormHearsItsWindowFromItsCreationToItsUnload) {
   ASSERT_FALSE(form.heard.empty());
   EXPECT_EQ(form.heard.front(), static_cast<UINT>(WM_NCCREATE));
   EXPECT_NE(std::find(form.heard.begin(), form.heard.end(), WM_CREATE), form.heard.end());
-  EXPECT_EQ(form.createdAs, form.hwnd());
+  EXPECT_EQ(form.createdAs, form.Hwnd());
   EXPECT_FALSE(form.labelMadeAtCreate) << "the controls are made after the window";
-  EXPECT_NE(form.label.hwnd(), nullptr);
-  const HWND h = form.hwnd();
+  EXPECT_NE(form.label.Hwnd(), nullptr);
+  const HWND h = form.Hwnd();
   EXPECT_EQ(toolkit::Form::FromHwnd(h), &form);
 
   form.heard.clear();
@@ -268,7 +268,7 @@ class Throwing : public toolkit::Form {
 TEST_F(FormLifecycle, AHandlerThatThrowsLeavesTheProgramRunning) {
   Throwing& form = registry.get<Throwing>();
   form.Show();
-  SetForegroundWindow(form.hwnd());
+  SetForegroundWindow(form.Hwnd());
   testing_support::PumpFor(100);
   POINT home{};
   GetCursorPos(&home);
@@ -277,7 +277,7 @@ TEST_F(FormLifecycle, AHandlerThatThrowsLeavesTheProgramRunning) {
   const struct {
     HWND control;
     const int& clicks;
-  } cases[] = {{form.button.hwnd(), form.buttonClicks}, {form.label.hwnd(), form.labelClicks}};
+  } cases[] = {{form.button.Hwnd(), form.buttonClicks}, {form.label.Hwnd(), form.labelClicks}};
   for (int n = 1; n <= 2; ++n) {
     for (const auto& c : cases) {
       SCOPED_TRACE(testing_support::ClassOf(c.control) + " click " + std::to_string(n));
@@ -295,11 +295,11 @@ TEST_F(FormLifecycle, AHandlerThatThrowsLeavesTheProgramRunning) {
   // The form's own handling threw: the message still got the default handling.
   form.SetCaption("Renamed");
   char caption[32] = {};
-  GetWindowTextA(form.hwnd(), caption, sizeof caption);
+  GetWindowTextA(form.Hwnd(), caption, sizeof caption);
   EXPECT_STREQ(caption, "Renamed");
 
   // And the close box still closes it.
-  PostMessageA(form.hwnd(), WM_CLOSE, 0, 0);
+  PostMessageA(form.Hwnd(), WM_CLOSE, 0, 0);
   testing_support::PumpFor(20);
   EXPECT_EQ(registry.loaded<Throwing>(), nullptr);
 }

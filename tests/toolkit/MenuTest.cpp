@@ -74,9 +74,9 @@ TEST(MenuIds, ARebuiltMenuTakesTheSameIdsAndAPickWorksAfterThousandsOfRebuilds) 
   for (const auto& item : other.items) item->Click = [&picked] { picked.push_back("other tree"); };
   Owner& owner = registry.get<Owner>();
   owner.Show();
-  SetForegroundWindow(owner.hwnd());
+  SetForegroundWindow(owner.Hwnd());
   toolkit::SetPopupHook([](HMENU, HWND) { SetTimer(nullptr, 0, 100, &PickFirstItem); });
-  tree.top.Popup(owner.hwnd());
+  tree.top.Popup(owner.Hwnd());
   toolkit::SetPopupHook(nullptr);
   testing_support::PumpFor(100);  // the pick arrives at the owner as a posted command
   EXPECT_EQ(picked, std::vector<std::string>{"item0"});

@@ -55,15 +55,15 @@ class ProgressBarTest : public ::testing::Test {
     testing_support::PumpFor(30);
   }
   void TearDown() override { registry.Reset(); }
-  toolkit::ProgressBar& bar() { return panel->bar; }
+  toolkit::ProgressBar& Bar() { return panel->bar; }
   toolkit::Registry registry;
   BarPanel* panel = nullptr;
 };
 
 TEST_F(ProgressBarTest, TheValueFillsItsShareOfTheBarInTheForeColour) {
   for (int value : {1, 25, 50, 99, 100}) {
-    bar().SetValue(value);
-    Shot shot(bar().hwnd());
+    Bar().SetValue(value);
+    Shot shot(Bar().Hwnd());
     ASSERT_GT(shot.w, 100);
     const int filled = shot.w * value / 100;
     SCOPED_TRACE("value " + std::to_string(value) + ", " + std::to_string(filled) + " pixels");
@@ -76,33 +76,33 @@ TEST_F(ProgressBarTest, TheValueFillsItsShareOfTheBarInTheForeColour) {
     }
   }
   // Out of range is held at the ends.
-  bar().SetValue(250);
-  EXPECT_EQ(bar().Value(), 100);
-  bar().SetValue(-3);
-  EXPECT_EQ(bar().Value(), 0);
-  EXPECT_EQ(Shot(bar().hwnd()).Count(kFore), 0) << "an empty bar";
+  Bar().SetValue(250);
+  EXPECT_EQ(Bar().Value(), 100);
+  Bar().SetValue(-3);
+  EXPECT_EQ(Bar().Value(), 0);
+  EXPECT_EQ(Shot(Bar().Hwnd()).Count(kFore), 0) << "an empty bar";
 }
 
 TEST_F(ProgressBarTest, ANewForeColourRepaintsTheFilledPart) {
-  bar().SetValue(50);
+  Bar().SetValue(50);
   testing_support::PumpFor(20);
-  bar().SetForeColor(RGB(27, 171, 7));
+  Bar().SetForeColor(RGB(27, 171, 7));
   // The bar asks for its own paint: let it come as the message loop would.
   testing_support::PumpFor(20);
-  HDC dc = GetDC(bar().hwnd());
+  HDC dc = GetDC(Bar().Hwnd());
   RECT r;
-  GetClientRect(bar().hwnd(), &r);
+  GetClientRect(Bar().Hwnd(), &r);
   EXPECT_EQ(GetPixel(dc, r.right / 4, r.bottom / 2), RGB(27, 171, 7));
-  ReleaseDC(bar().hwnd(), dc);
+  ReleaseDC(Bar().Hwnd(), dc);
 }
 
 TEST_F(ProgressBarTest, TheCaptionIsDrawnCentredOverBothPartsAndTheEmptyCaptionShowsNone) {
-  bar().SetCaption("MMMMMMMM");
-  EXPECT_EQ(bar().Caption(), "MMMMMMMM");
+  Bar().SetCaption("MMMMMMMM");
+  EXPECT_EQ(Bar().Caption(), "MMMMMMMM");
 
   // Over the empty part it is drawn in the fore colour; its ink sits about the middle.
-  bar().SetValue(0);
-  Shot empty(bar().hwnd());
+  Bar().SetValue(0);
+  Shot empty(Bar().Hwnd());
   ASSERT_GT(empty.Count(kFore), 20);
   int first = empty.w, last = -1;
   for (int x = 0; x < empty.w; ++x) {
@@ -115,26 +115,26 @@ TEST_F(ProgressBarTest, TheCaptionIsDrawnCentredOverBothPartsAndTheEmptyCaptionS
   EXPECT_NEAR((first + last) / 2, empty.w / 2, empty.w / 20) << first << " to " << last;
 
   // Over the filled part, in the back colour, so it stays readable.
-  bar().SetValue(100);
-  EXPECT_GT(Shot(bar().hwnd()).Count(kBack), 20);
+  Bar().SetValue(100);
+  EXPECT_GT(Shot(Bar().Hwnd()).Count(kBack), 20);
 
   // Half filled: the caption shows in both colours at once.
-  bar().SetValue(50);
-  Shot half(bar().hwnd());
+  Bar().SetValue(50);
+  Shot half(Bar().Hwnd());
   EXPECT_GT(half.Count(kBack, 0, half.w / 2), 0);
   EXPECT_GT(half.Count(kFore, half.w / 2, half.w), 0);
 
-  bar().SetCaption("");
-  bar().SetValue(0);
-  EXPECT_EQ(Shot(bar().hwnd()).Count(kFore), 0);
-  bar().SetValue(100);
-  EXPECT_EQ(Shot(bar().hwnd()).Count(kBack), 0);
+  Bar().SetCaption("");
+  Bar().SetValue(0);
+  EXPECT_EQ(Shot(Bar().Hwnd()).Count(kFore), 0);
+  Bar().SetValue(100);
+  EXPECT_EQ(Shot(Bar().Hwnd()).Count(kBack), 0);
 }
 
 TEST_F(ProgressBarTest, TheCaptionIsDrawnInTheFontTheBarWasGiven) {
-  const HWND h = bar().hwnd();
+  const HWND h = Bar().Hwnd();
   EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageA(h, WM_GETFONT, 0, 0)), panel->FontHandle());
-  bar().SetCaption("MMMM");
+  Bar().SetCaption("MMMM");
   const int inkBefore = Shot(h).Count(kFore);
   ASSERT_GT(inkBefore, 0);
 
@@ -156,13 +156,13 @@ TEST_F(ProgressBarTest, GraphicalModePaintsTheTrackAndUncoversTheFillPicture) {
   const COLORREF fillLeft = RGB(200, 10, 130), fillRight = RGB(40, 40, 220);
   toolkit::UniqueBitmap trackPicture = TwoTone(track, track, 145);
   toolkit::UniqueBitmap fillPicture = TwoTone(fillLeft, fillRight, 145);
-  bar().SetTrackPicture(trackPicture.get());
-  bar().SetFillPicture(fillPicture.get());
-  bar().SetGraphical(true);
-  EXPECT_TRUE(bar().Graphical());
+  Bar().SetTrackPicture(trackPicture.get());
+  Bar().SetFillPicture(fillPicture.get());
+  Bar().SetGraphical(true);
+  EXPECT_TRUE(Bar().Graphical());
 
-  bar().SetValue(50);
-  Shot half(bar().hwnd());
+  Bar().SetValue(50);
+  Shot half(Bar().Hwnd());
   const int y = half.Middle();
   EXPECT_EQ(half.At(2, y), fillLeft);
   EXPECT_EQ(half.At(half.w / 4, y), fillLeft);
@@ -171,25 +171,25 @@ TEST_F(ProgressBarTest, GraphicalModePaintsTheTrackAndUncoversTheFillPicture) {
   EXPECT_EQ(half.Count(kFore) + half.Count(kBack), 0) << "no plain colour, and no caption";
 
   // The fill picture lies over the whole bar: full, its right half shows on the right.
-  bar().SetValue(100);
-  Shot full(bar().hwnd());
+  Bar().SetValue(100);
+  Shot full(Bar().Hwnd());
   EXPECT_EQ(full.At(full.w / 4, y), fillLeft);
   EXPECT_EQ(full.At(full.w * 3 / 4, y), fillRight);
 
   // The caption is in the fore colour, over both pictures.
-  bar().SetValue(50);
-  bar().SetCaption("MMMMMMMMMMMMMMMM");
-  Shot captioned(bar().hwnd());
+  Bar().SetValue(50);
+  Bar().SetCaption("MMMMMMMMMMMMMMMM");
+  Shot captioned(Bar().Hwnd());
   EXPECT_GT(captioned.Count(kFore, 0, captioned.w / 2), 0);
   EXPECT_GT(captioned.Count(kFore, captioned.w / 2, captioned.w), 0);
   EXPECT_EQ(captioned.Count(kBack), 0);
 
   // Printing the bar draws the same as painting it on the screen.
-  EXPECT_EQ(Shot(bar().hwnd(), Shot::From::kPrint).pixels, captioned.pixels);
+  EXPECT_EQ(Shot(Bar().Hwnd(), Shot::From::kPrint).pixels, captioned.pixels);
 
-  bar().SetGraphical(false);
-  bar().SetCaption("");
-  Shot plain(bar().hwnd());
+  Bar().SetGraphical(false);
+  Bar().SetCaption("");
+  Shot plain(Bar().Hwnd());
   EXPECT_EQ(plain.At(plain.w / 4, y), kFore);
   EXPECT_EQ(plain.At(plain.w * 3 / 4, y), kBack);
 }

@@ -37,7 +37,7 @@ class FunctionsMenu : public ::testing::Test {
 
 TEST_F(FunctionsMenu, TheTreeAsItPopsUp) {
   std::vector<std::string> got;
-  Walk(forms.menu().mnuFunctions.Handle(), 0, got);
+  Walk(forms.MenuWindow().mnuFunctions.Handle(), 0, got);
   const std::vector<std::string> want = {
       "Tray",
       "-",
@@ -85,13 +85,13 @@ TEST_F(FunctionsMenu, TheTreeAsItPopsUp) {
       "Exit",
   };
   EXPECT_EQ(got, want);
-  frmMenu& m = forms.menu();
+  frmMenu& m = forms.MenuWindow();
   EXPECT_EQ(m.Caption(), "Form3");
   EXPECT_FALSE(m.Visible());
 }
 
 TEST_F(FunctionsMenu, EachToggleFlipsOnlyItsOwnMarkAndWritesNothing) {
-  frmMenu& m = forms.menu();
+  frmMenu& m = forms.MenuWindow();
   toolkit::MenuItem* marks[] = {&m.mnuDisBalloon, &m.mnuDisSound, &m.mnuDisColors, &m.mnuOnTop,
                                 &m.mnuNormal};
   auto state = [&] {
@@ -104,12 +104,12 @@ TEST_F(FunctionsMenu, EachToggleFlipsOnlyItsOwnMarkAndWritesNothing) {
   for (int i = 0; i < 3; ++i) {
     SCOPED_TRACE(marks[i]->Caption());
     // A pick arrives at the owner window as WM_COMMAND with the item's id.
-    SendMessageA(m.hwnd(), WM_COMMAND, marks[i]->Id(), 0);
+    SendMessageA(m.Hwnd(), WM_COMMAND, marks[i]->Id(), 0);
     std::vector<bool> want(5, false);
     want[static_cast<size_t>(i)] = true;
     EXPECT_EQ(state(), want);
     EXPECT_TRUE(GetMenuState(settings, static_cast<UINT>(i), MF_BYPOSITION) & MF_CHECKED);
-    SendMessageA(m.hwnd(), WM_COMMAND, marks[i]->Id(), 0);
+    SendMessageA(m.Hwnd(), WM_COMMAND, marks[i]->Id(), 0);
     EXPECT_EQ(state(), std::vector<bool>(5, false));
     EXPECT_FALSE(GetMenuState(settings, static_cast<UINT>(i), MF_BYPOSITION) & MF_CHECKED);
   }
@@ -117,7 +117,7 @@ TEST_F(FunctionsMenu, EachToggleFlipsOnlyItsOwnMarkAndWritesNothing) {
 }
 
 TEST_F(FunctionsMenu, TheOnTopPairIsNeverCheckedTogether) {
-  frmMenu& m = forms.menu();
+  frmMenu& m = forms.MenuWindow();
   for (bool onTop : {true, false, false, true}) {
     m.SetOnTopMarks(onTop);
     EXPECT_EQ(m.mnuOnTop.Checked(), onTop);
@@ -126,9 +126,9 @@ TEST_F(FunctionsMenu, TheOnTopPairIsNeverCheckedTogether) {
 }
 
 TEST_F(FunctionsMenu, MarksStartUncheckedAgainAfterAnUnload) {
-  forms.menu().mnuDisSound.SetChecked(true);
+  forms.MenuWindow().mnuDisSound.SetChecked(true);
   forms.unload<frmMenu>();
-  EXPECT_FALSE(forms.menu().mnuDisSound.Checked());
+  EXPECT_FALSE(forms.MenuWindow().mnuDisSound.Checked());
 }
 
 void CALLBACK DismissMenu(HWND, UINT, UINT_PTR id, DWORD) {
@@ -159,8 +159,8 @@ TEST_F(FunctionsMenu, PopsUpOverAnyWindowAtTheMouseAndReturnsWhenDismissed) {
   ULONGLONG start = GetTickCount64();
   ShowFunctionsMenu(owner);
   toolkit::SetPopupHook(nullptr);
-  EXPECT_EQ(shown, forms.menu().mnuFunctions.Handle());
-  EXPECT_EQ(shownOver, owner.hwnd());
+  EXPECT_EQ(shown, forms.MenuWindow().mnuFunctions.Handle());
+  EXPECT_EQ(shownOver, owner.Hwnd());
   EXPECT_GE(GetTickCount64() - start, 150u);  // it stayed up until the timer closed it
   EXPECT_LT(GetTickCount64() - start, 5000u);
 }

@@ -42,7 +42,7 @@ class MenuCommands : public ::testing::Test {
 
   // A run as the program starts it, with the chooser open.
   frmStart& Run() {
-    forms.load();
+    forms.StartupWindow();
     return forms.get<frmStart>();
   }
   // A run with a countdown of 15 minutes started from the chooser.
@@ -52,15 +52,15 @@ class MenuCommands : public ::testing::Test {
     for (int i = 0; i < chooser.Combo1.ListCount(); ++i) {
       if (chooser.Combo1.List(i) == "15") index = i;
     }
-    SendMessageA(chooser.Combo1.hwnd(), CB_SETCURSEL, static_cast<WPARAM>(index), 0);
-    SendMessageA(chooser.hwnd(), WM_COMMAND,
-                 MAKEWPARAM(GetDlgCtrlID(chooser.Combo1.hwnd()), CBN_SELCHANGE),
-                 reinterpret_cast<LPARAM>(chooser.Combo1.hwnd()));
+    SendMessageA(chooser.Combo1.Hwnd(), CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+    SendMessageA(chooser.Hwnd(), WM_COMMAND,
+                 MAKEWPARAM(GetDlgCtrlID(chooser.Combo1.Hwnd()), CBN_SELCHANGE),
+                 reinterpret_cast<LPARAM>(chooser.Combo1.Hwnd()));
     return *forms.loaded<frmTimer>();
   }
   static void Pick(toolkit::MenuItem frmMenu::*item) {
-    frmMenu& menu = forms.menu();
-    SendMessageA(menu.hwnd(), WM_COMMAND, (menu.*item).Id(), 0);
+    frmMenu& menu = forms.MenuWindow();
+    SendMessageA(menu.Hwnd(), WM_COMMAND, (menu.*item).Id(), 0);
   }
 
   ScratchConfigDir dir;
@@ -80,7 +80,7 @@ TEST_F(MenuCommands, TestSoundBeforeAnyStartAnswersWithAMessageAndLoadsTheCountd
   ASSERT_NE(timer, nullptr);
   EXPECT_FALSE(timer->Visible());
   // Its loader set the marks from the default switch files.
-  frmMenu& m = forms.menu();
+  frmMenu& m = forms.MenuWindow();
   EXPECT_TRUE(m.mnuOnTop.Checked());
   EXPECT_FALSE(m.mnuNormal.Checked());
   EXPECT_FALSE(m.mnuDisSound.Checked() || m.mnuDisBalloon.Checked() || m.mnuDisColors.Checked());
@@ -118,17 +118,17 @@ TEST_F(MenuCommands, OnTopAndNormalSwapTheMarksAndLeaveOntopCfg) {
   frmTimer& timer = RunCounting();
   frmStart& chooser = forms.get<frmStart>();
   auto topmost = [](toolkit::Form& f) {
-    return (GetWindowLongA(f.hwnd(), GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
+    return (GetWindowLongA(f.Hwnd(), GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
   };
   for (int round = 0; round < 2; ++round) {
     Pick(&frmMenu::mnuNormal);
-    EXPECT_TRUE(forms.menu().mnuNormal.Checked());
-    EXPECT_FALSE(forms.menu().mnuOnTop.Checked());
+    EXPECT_TRUE(forms.MenuWindow().mnuNormal.Checked());
+    EXPECT_FALSE(forms.MenuWindow().mnuOnTop.Checked());
     EXPECT_FALSE(topmost(timer));
     EXPECT_FALSE(topmost(chooser));
     Pick(&frmMenu::mnuOnTop);
-    EXPECT_TRUE(forms.menu().mnuOnTop.Checked());
-    EXPECT_FALSE(forms.menu().mnuNormal.Checked());
+    EXPECT_TRUE(forms.MenuWindow().mnuOnTop.Checked());
+    EXPECT_FALSE(forms.MenuWindow().mnuNormal.Checked());
     EXPECT_TRUE(topmost(timer));
     EXPECT_TRUE(topmost(chooser));
   }
@@ -150,13 +150,13 @@ TEST_F(MenuCommands, ChangeTimeReopensTheChooserWhileTheCountdownGoesOn) {
   EXPECT_EQ(chooser.Combo2.Text(), "Seconds Remain");
   EXPECT_EQ(chooser.Combo3.Text(), "Seconds Remain");
   for (auto* list : {&chooser.Combo1, &chooser.Combo2, &chooser.Combo3}) {
-    EXPECT_TRUE(IsWindowEnabled(list->hwnd()));
+    EXPECT_TRUE(IsWindowEnabled(list->Hwnd()));
   }
 }
 
 TEST_F(MenuCommands, RefreshTimeWithThePlaceholderTextLeavesTheProgramWorking) {
   frmTimer& timer = RunCounting();
-  SendMessageA(timer.hwnd(), WM_TIMER, timer.tmrDisplayTime.Id(), 0);
+  SendMessageA(timer.Hwnd(), WM_TIMER, timer.tmrDisplayTime.Id(), 0);
   std::string shown = timer.lblCountDown.Caption();
   EXPECT_EQ(shown, "07:30");
   Pick(&frmMenu::mnuChangeTime);  // the chooser's text is "Time Frames" now: 0 minutes
@@ -164,14 +164,14 @@ TEST_F(MenuCommands, RefreshTimeWithThePlaceholderTextLeavesTheProgramWorking) {
   // No frame in that text: the countdown goes on with the one it had.
   EXPECT_TRUE(timer.tmrDisplayTime.Enabled());
   EXPECT_EQ(timer.PeriodMinutes, 15);
-  SendMessageA(timer.hwnd(), WM_TIMER, timer.tmrDisplayTime.Id(), 0);
+  SendMessageA(timer.Hwnd(), WM_TIMER, timer.tmrDisplayTime.Id(), 0);
   EXPECT_EQ(timer.lblCountDown.Caption(), shown);
   // A frame typed in counts from the next restart.
   frmStart& chooser = forms.get<frmStart>();
   chooser.Combo1.SetText("30");
   Pick(&frmMenu::mnuRefresh);
   EXPECT_TRUE(timer.tmrDisplayTime.Enabled());
-  SendMessageA(timer.hwnd(), WM_TIMER, timer.tmrDisplayTime.Id(), 0);
+  SendMessageA(timer.Hwnd(), WM_TIMER, timer.tmrDisplayTime.Id(), 0);
   EXPECT_EQ(timer.lblCountDown.Caption(), "22:30");
 }
 

@@ -158,20 +158,20 @@ class TrayIcon : public ::testing::Test {
 TEST_F(TrayIcon, AddHandsTheShellTheWholeRecordThenAsksForVersion3AndHooks) {
   frmTimer& timer = StartWith("15");
   ASSERT_EQ(shell.calls.size(), 2u);
-  const Bytes want = AddBytes(504, timer.hwnd(), ChooserIcon(), "15 Minute Timer");
+  const Bytes want = AddBytes(504, timer.Hwnd(), ChooserIcon(), "15 Minute Timer");
   EXPECT_EQ(shell.calls[0].message, 0u);
   EXPECT_EQ(Diff(want, shell.calls[0].bytes), "");
   EXPECT_EQ(shell.calls[1].message, 4u);
   EXPECT_EQ(Diff(want, shell.calls[1].bytes), "");
   EXPECT_NE(ChooserIcon(), nullptr);
 
-  EXPECT_EQ(ProcOf(timer.hwnd()), reinterpret_cast<LONG_PTR>(&WindowProc));
+  EXPECT_EQ(ProcOf(timer.Hwnd()), reinterpret_cast<LONG_PTR>(&WindowProc));
   EXPECT_NE(OldWindowProc, nullptr);
   EXPECT_NE(OldWindowProc, &WindowProc);
 }
 
 TEST_F(TrayIcon, RemoveHandsTheShellOnlyTheIdentityAndTheUnloadUnhooks) {
-  HWND h = StartWith("15").hwnd();
+  HWND h = StartWith("15").Hwnd();
   shell.calls.clear();
   forms.unload<frmTimer>();
   ASSERT_EQ(shell.calls.size(), 1u);
@@ -191,13 +191,13 @@ TEST_F(TrayIcon, WithoutAnAddTheUnloadStepsLeaveTheProcedureAlone) {
   // A countdown window only loaded unseen: the remove goes out (the shell finds no icon), and
   // the window keeps the procedure it had.
   frmTimer& timer = forms.get<frmTimer>();
-  const LONG_PTR before = ProcOf(timer.hwnd());
+  const LONG_PTR before = ProcOf(timer.Hwnd());
   ShellTrayRemove();
   Unhook();
   ASSERT_EQ(shell.calls.size(), 1u);
   EXPECT_EQ(shell.calls[0].message, 2u);
-  EXPECT_EQ(Diff(RemoveBytes(504, timer.hwnd()), shell.calls[0].bytes), "");
-  EXPECT_EQ(ProcOf(timer.hwnd()), before);
+  EXPECT_EQ(Diff(RemoveBytes(504, timer.Hwnd()), shell.calls[0].bytes), "");
+  EXPECT_EQ(ProcOf(timer.Hwnd()), before);
   EXPECT_EQ(OldWindowProc, nullptr);
 }
 
@@ -224,7 +224,7 @@ TEST_F(TrayIcon, TheTipAlwaysEndsInANulWithinWhatTheShellReads) {
     ASSERT_FALSE(shell.calls.empty());
     const uint32_t size = c.shell == 6 ? 504 : c.shell == 5 ? 488 : 88;
     const std::string tip = (frame + minute).substr(0, c.kept);
-    EXPECT_EQ(Diff(AddBytes(size, timer.hwnd(), ChooserIcon(), tip), shell.calls[0].bytes), "");
+    EXPECT_EQ(Diff(AddBytes(size, timer.Hwnd(), ChooserIcon(), tip), shell.calls[0].bytes), "");
     forms.unload<frmTimer>();
     shell.calls.clear();
   }
@@ -268,7 +268,7 @@ TEST_F(TrayIcon, ALaterStartGivesTheIconItsTipWithTheSameRecordAndHooksOnce) {
   for (const Case& c : cases) {
     SCOPED_TRACE("shell " + std::to_string(c.shell));
     shellVersion = c.shell;
-    HWND h = StartWith("15").hwnd();
+    HWND h = StartWith("15").Hwnd();
     const WNDPROC hooked = OldWindowProc;
     StartWith("30");
     // The add and its set-version; then the refused second add and the modify of the tip, with
@@ -298,7 +298,7 @@ TEST_F(TrayIcon, ALaterStartGivesTheIconItsTipWithTheSameRecordAndHooksOnce) {
 
 TEST_F(TrayIcon, AnAddTheShellRefusesWithoutAnIconUpChangesNothing) {
   shell.refusesAdds = true;
-  HWND h = StartWith("15").hwnd();
+  HWND h = StartWith("15").Hwnd();
   const LONG_PTR before = ProcOf(h);
   StartWith("30");
   ASSERT_EQ(shell.calls.size(), 2u);
@@ -318,7 +318,7 @@ void BroadcastTaskbarCreated() {
 TEST_F(TrayIcon, ANewNotificationAreaGetsTheIconBackAsItLastWasWhileItIsUp) {
   StartWith("15");
   frmTimer& timer = StartWith("30");
-  HWND h = timer.hwnd();
+  HWND h = timer.Hwnd();
   const WNDPROC hooked = OldWindowProc;
   ASSERT_FALSE(timer.Visible());
   shell.icons.clear();  // the notification area started afresh without us
@@ -360,7 +360,7 @@ TEST_F(TrayIcon, ANewNotificationAreaAddsNothingForAWindowThatNeverHadTheIcon) {
 }
 
 TEST_F(TrayIcon, HookAndUnhookAreIdempotentWhenTheShellDropsTheIcon) {
-  HWND h = StartWith("15").hwnd();
+  HWND h = StartWith("15").Hwnd();
   const WNDPROC replaced = OldWindowProc;
   ASSERT_NE(replaced, nullptr);
 
@@ -395,7 +395,7 @@ bool Reached(UINT msg) {
 }
 
 TEST_F(TrayIcon, WindowProcHandlesTheIconsMessageAndPassesEverythingElseOn) {
-  HWND h = forms.get<frmTimer>().hwnd();
+  HWND h = forms.get<frmTimer>().Hwnd();
   g_formProc = reinterpret_cast<WNDPROC>(
       SetWindowLongPtrA(h, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Recorder)));
   frmTimer& timer = StartWith("15");
@@ -423,7 +423,7 @@ TEST_F(TrayIcon, WindowProcHandlesTheIconsMessageAndPassesEverythingElseOn) {
   EXPECT_FALSE(Reached(1025));
 
   // Another window's 1025 is not the icon's: it goes on, and the countdown window stays put.
-  WindowProc(forms.get<frmStart>().hwnd(), 1025, 0, 514);
+  WindowProc(forms.get<frmStart>().Hwnd(), 1025, 0, 514);
   EXPECT_TRUE(Reached(1025));
   EXPECT_FALSE(timer.Visible());
 }
@@ -445,10 +445,10 @@ TEST_F(TrayIcon, ARightClickPopsUpTheMenuOwnedByTheMenuWindowAndKeepsTheWindowHi
     foreground = GetForegroundWindow();
     SetTimer(nullptr, 0, 100, &DismissMenu);
   });
-  EXPECT_EQ(SendMessageA(timer.hwnd(), 1025, 0, 517), 0);
-  EXPECT_EQ(shown, forms.menu().mnuFunctions.Handle());
-  EXPECT_EQ(owner, forms.menu().hwnd());
-  EXPECT_EQ(foreground, timer.hwnd());
+  EXPECT_EQ(SendMessageA(timer.Hwnd(), 1025, 0, 517), 0);
+  EXPECT_EQ(shown, forms.MenuWindow().mnuFunctions.Handle());
+  EXPECT_EQ(owner, forms.MenuWindow().Hwnd());
+  EXPECT_EQ(foreground, timer.Hwnd());
   EXPECT_FALSE(timer.Visible());
 }
 
@@ -470,15 +470,15 @@ TEST_F(RealShell, AddsTheIconOnceAndRemovesIt) {
   // Any shell of this century is 6 or later: the real version read picks the whole record.
   EXPECT_EQ(NotifyIconDataSize(), 504);
   // The hook follows only an add that the shell accepted.
-  EXPECT_EQ(ProcOf(timer.hwnd()), reinterpret_cast<LONG_PTR>(&WindowProc));
+  EXPECT_EQ(ProcOf(timer.Hwnd()), reinterpret_cast<LONG_PTR>(&WindowProc));
 
   const tray::NotifyRecord add =
-      tray::AddRecord(504, timer.hwnd(), forms.get<frmStart>().Icon(), "15 Minute Timer");
+      tray::AddRecord(504, timer.Hwnd(), forms.get<frmStart>().Icon(), "15 Minute Timer");
   EXPECT_FALSE(tray::NotifyShell(0, add)) << "the shell refuses a second add of the same icon";
   ShellTrayRemove();
   EXPECT_TRUE(tray::NotifyShell(0, add)) << "once removed, the icon can be added again";
-  EXPECT_TRUE(tray::NotifyShell(2, tray::RemoveRecord(504, timer.hwnd())));
-  EXPECT_FALSE(tray::NotifyShell(2, tray::RemoveRecord(504, timer.hwnd())));
+  EXPECT_TRUE(tray::NotifyShell(2, tray::RemoveRecord(504, timer.Hwnd())));
+  EXPECT_FALSE(tray::NotifyShell(2, tray::RemoveRecord(504, timer.Hwnd())));
 }
 
 TEST_F(RealShell, TakesTheNewTipOfALaterStartAndTheIconBackAfterARestart) {
@@ -498,7 +498,7 @@ TEST_F(RealShell, TakesTheNewTipOfALaterStartAndTheIconBackAfterARestart) {
   EXPECT_EQ(answers, (Answers{{0, TRUE}, {4, TRUE}, {0, FALSE}, {1, TRUE}}));
 
   // The icon lost as a restarting shell loses it, then the shell's word that it is back.
-  HWND h = forms.get<frmTimer>().hwnd();
+  HWND h = forms.get<frmTimer>().Hwnd();
   tray::SetNotifyCallForTesting(nullptr);
   ASSERT_TRUE(tray::NotifyShell(2, tray::RemoveRecord(504, h)));
   BroadcastTaskbarCreated();

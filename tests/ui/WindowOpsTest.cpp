@@ -56,18 +56,18 @@ TEST_F(WindowOps, TopMostTakesOnlyMinusOneAndZero) {
   Small& w = registry.get<Small>();
   w.Show();
   ui::TopMost(w, -1);
-  EXPECT_TRUE(IsTopmost(w.hwnd()));
+  EXPECT_TRUE(IsTopmost(w.Hwnd()));
   for (int other : {1, -2, 5}) {
     ui::TopMost(w, other);
-    EXPECT_TRUE(IsTopmost(w.hwnd())) << other;
+    EXPECT_TRUE(IsTopmost(w.Hwnd())) << other;
   }
   ui::TopMost(w, 0);
-  EXPECT_FALSE(IsTopmost(w.hwnd()));
+  EXPECT_FALSE(IsTopmost(w.Hwnd()));
   ui::TopMost(w, 1);
-  EXPECT_FALSE(IsTopmost(w.hwnd()));
+  EXPECT_FALSE(IsTopmost(w.Hwnd()));
   // The window keeps its place and size in pixels.
   RECT r;
-  GetWindowRect(w.hwnd(), &r);
+  GetWindowRect(w.Hwnd(), &r);
   EXPECT_EQ(r.left, 1500 / toolkit::TwipsPerPixelX());
   EXPECT_EQ(r.right - r.left, 915 / toolkit::TwipsPerPixelX());
 }
