@@ -44,6 +44,7 @@ using testing_support::FormWatch;
 using testing_support::g_captionPresses;
 using testing_support::g_created;
 using testing_support::g_destroyed;
+using testing_support::MouseAt;
 using testing_support::PressCarryRelease;
 using testing_support::ScreenRectOf;
 using testing_support::WatchCaptionPresses;
@@ -266,26 +267,16 @@ TEST_F(Chooser, AFreshChooserIsABorderlessTopmostWindowInTheTaskbarAtTheScreensC
   }
 }
 
-// The pointer moved by the system's own input, as a person's mouse moves it.
-void MoveMouseTo(POINT screen) {
-  INPUT in = {};
-  in.type = INPUT_MOUSE;
-  in.mi.dx = MulDiv(screen.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
-  in.mi.dy = MulDiv(screen.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
-  in.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-  SendInput(1, &in, sizeof in);
-}
-
 // The text of the tip on the screen once the pointer has rested at `screen`, or "" when no tip
 // comes up within two seconds.
 std::string TipShownOver(HWND tips, POINT screen) {
   // Away first, so that the tip of the last spot is gone and the rest starts afresh.
-  MoveMouseTo({GetSystemMetrics(SM_CXSCREEN) - 2, GetSystemMetrics(SM_CYSCREEN) - 2});
+  MouseAt({GetSystemMetrics(SM_CXSCREEN) - 2, GetSystemMetrics(SM_CYSCREEN) - 2});
   testing_support::PumpFor(300);
   if (IsWindowVisible(tips)) return "<still up from before>";
-  MoveMouseTo(screen);
+  MouseAt(screen);
   testing_support::PumpFor(50);
-  MoveMouseTo({screen.x + 1, screen.y});
+  MouseAt({screen.x + 1, screen.y});
   const ULONGLONG end = GetTickCount64() + 2000;
   while (!IsWindowVisible(tips) && GetTickCount64() < end) testing_support::PumpFor(50);
   if (!IsWindowVisible(tips)) return "";
@@ -323,7 +314,7 @@ TEST_F(Chooser, EachListsTipShowsOverItsTextFieldAndItsArrow) {
     EXPECT_EQ(TipShownOver(tips, field), tip) << "over the text field";
     EXPECT_EQ(TipShownOver(tips, arrow), tip) << "over the arrow";
   }
-  MoveMouseTo({GetSystemMetrics(SM_CXSCREEN) - 2, GetSystemMetrics(SM_CYSCREEN) - 2});
+  MouseAt({GetSystemMetrics(SM_CXSCREEN) - 2, GetSystemMetrics(SM_CYSCREEN) - 2});
 }
 
 TEST_F(Chooser, TheColoursReachTheScreen) {
