@@ -14,7 +14,6 @@
 #include "app/Forms.h"
 #include "config/Parse.h"
 #include "countdown/Balloon.h"
-#include "countdown/Sound.h"
 #include "countdown/frmReference.h"
 #include "countdown/frmStart.h"
 #include "countdown/frmTimer.h"
@@ -27,6 +26,7 @@
 #include "startup/frmLoad.h"
 #include "startup/frmOops.h"
 #include "startup/frmSplash.h"
+#include "support/ProgramSandbox.h"
 #include "support/RealMouse.h"
 #include "support/Screen.h"
 #include "support/TestSupport.h"
@@ -46,6 +46,7 @@ using testing_support::g_created;
 using testing_support::g_destroyed;
 using testing_support::MouseAt;
 using testing_support::PressCarryRelease;
+using testing_support::ProgramSandbox;
 using testing_support::ScreenRectOf;
 using testing_support::WatchCaptionPresses;
 
@@ -92,14 +93,8 @@ class Chooser : public ::testing::Test {
     dir.WriteDefaults();
     AlertSeconds.clear();
     clock.SetTime(10, 7, 30);
-    countdown::SetSoundHandler([](const std::string&, UINT) {});
   }
-  void TearDown() override {
-    forms.Reset();
-    AlertSeconds.clear();
-    countdown::SetSoundHandler(nullptr);
-    toolkit::SetPopupHook(nullptr);
-  }
+  void TearDown() override { toolkit::SetPopupHook(nullptr); }
 
   frmStart& Open() {
     frmStart& s = forms.get<frmStart>();
@@ -144,6 +139,8 @@ class Chooser : public ::testing::Test {
 
   ScratchConfigDir dir;
   FakeClock clock;
+  // Silent; the shell is the real one.
+  ProgramSandbox program{{.shell = nullptr}};
 };
 
 // ---- The face ----
