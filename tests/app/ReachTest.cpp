@@ -9,7 +9,6 @@
 
 #include "app/Forms.h"
 #include "countdown/Balloon.h"
-#include "countdown/Sound.h"
 #include "countdown/frmReference.h"
 #include "countdown/frmStart.h"
 #include "countdown/frmTimer.h"
@@ -23,11 +22,11 @@
 #include "startup/frmOops.h"
 #include "startup/frmSplash.h"
 #include "support/FormPicks.h"
+#include "support/ProgramSandbox.h"
 #include "support/RealMouse.h"
 #include "support/Screen.h"
 #include "support/TestSupport.h"
 #include "toolkit/Handles.h"
-#include "tray/NotifyIcon.h"
 #include "tray/frmMenu.h"
 
 namespace {
@@ -447,19 +446,12 @@ class Reach : public ::testing::TestWithParam<WindowCase> {
     g_route = GetParam().route;
     if (GetParam().defaults) dir.WriteDefaults();
     clock.SetTime(10, 7, 30);
-    countdown::SetSoundHandler([](const std::string&, unsigned) {});
-    tray::SetNotifyCallForTesting([](DWORD, const void*) { return TRUE; });
-  }
-  void TearDown() override {
-    forms.Reset();
-    AlertSeconds.clear();
-    countdown::SetSoundHandler(nullptr);
-    tray::SetNotifyCallForTesting(nullptr);
   }
 
   testing_support::ScratchConfigDir dir;
   testing_support::FakeClock clock;
   testing_support::MsgBoxRecorder boxes;
+  testing_support::ProgramSandbox program;
 };
 
 TEST_P(Reach, EveryControlShowsWholeUncoveredAndTakesARealClick) {

@@ -14,7 +14,6 @@
 #include "app/Forms.h"
 #include "config/Parse.h"
 #include "countdown/Balloon.h"
-#include "countdown/Sound.h"
 #include "countdown/frmReference.h"
 #include "countdown/frmStart.h"
 #include "countdown/frmTimer.h"
@@ -27,6 +26,7 @@
 #include "startup/frmLoad.h"
 #include "startup/frmOops.h"
 #include "startup/frmSplash.h"
+#include "support/ProgramSandbox.h"
 #include "support/RealMouse.h"
 #include "support/Screen.h"
 #include "support/TestSupport.h"
@@ -44,7 +44,9 @@ using testing_support::FormWatch;
 using testing_support::g_captionPresses;
 using testing_support::g_created;
 using testing_support::g_destroyed;
+using testing_support::MouseAt;
 using testing_support::PressCarryRelease;
+using testing_support::ProgramSandbox;
 using testing_support::ScreenRectOf;
 using testing_support::WatchCaptionPresses;
 
@@ -91,14 +93,8 @@ class Chooser : public ::testing::Test {
     dir.WriteDefaults();
     AlertSeconds.clear();
     clock.SetTime(10, 7, 30);
-    countdown::SetSoundHandler([](const std::string&, UINT) {});
   }
-  void TearDown() override {
-    forms.Reset();
-    AlertSeconds.clear();
-    countdown::SetSoundHandler(nullptr);
-    toolkit::SetPopupHook(nullptr);
-  }
+  void TearDown() override { toolkit::SetPopupHook(nullptr); }
 
   frmStart& Open() {
     frmStart& s = forms.get<frmStart>();
@@ -143,6 +139,8 @@ class Chooser : public ::testing::Test {
 
   ScratchConfigDir dir;
   FakeClock clock;
+  // Silent; the shell is the real one.
+  ProgramSandbox program{{.shell = nullptr}};
 };
 
 // ---- The face ----
@@ -266,26 +264,16 @@ TEST_F(Chooser, AFreshChooserIsABorderlessTopmostWindowInTheTaskbarAtTheScreensC
   }
 }
 
-// The pointer moved by the system's own input, as a person's mouse moves it.
-void MoveMouseTo(POINT screen) {
-  INPUT in = {};
-  in.type = INPUT_MOUSE;
-  in.mi.dx = MulDiv(screen.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
-  in.mi.dy = MulDiv(screen.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
-  in.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-  SendInput(1, &in, sizeof in);
-}
-
 // The text of the tip on the screen once the pointer has rested at `screen`, or "" when no tip
 // comes up within two seconds.
 std::string TipShownOver(HWND tips, POINT screen) {
   // Away first, so that the tip of the last spot is gone and the rest starts afresh.
-  MoveMouseTo({GetSystemMetrics(SM_CXSCREEN) - 2, GetSystemMetrics(SM_CYSCREEN) - 2});
+  MouseAt({GetSystemMetrics(SM_CXSCREEN) - 2, GetSystemMetrics(SM_CYSCREEN) - 2});
   testing_support::PumpFor(300);
   if (IsWindowVisible(tips)) return "<still up from before>";
-  MoveMouseTo(screen);
+  MouseAt(screen);
   testing_support::PumpFor(50);
-  MoveMouseTo({screen.x + 1, screen.y});
+  MouseAt({screen.x + 1, screen.y});
   const ULONGLONG end = GetTickCount64() + 2000;
   while (!IsWindowVisible(tips) && GetTickCount64() < end) testing_support::PumpFor(50);
   if (!IsWindowVisible(tips)) return "";
@@ -323,7 +311,7 @@ TEST_F(Chooser, EachListsTipShowsOverItsTextFieldAndItsArrow) {
     EXPECT_EQ(TipShownOver(tips, field), tip) << "over the text field";
     EXPECT_EQ(TipShownOver(tips, arrow), tip) << "over the arrow";
   }
-  MoveMouseTo({GetSystemMetrics(SM_CXSCREEN) - 2, GetSystemMetrics(SM_CYSCREEN) - 2});
+  MouseAt({GetSystemMetrics(SM_CXSCREEN) - 2, GetSystemMetrics(SM_CYSCREEN) - 2});
 }
 
 TEST_F(Chooser, TheColoursReachTheScreen) {

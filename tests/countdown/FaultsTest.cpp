@@ -8,12 +8,11 @@
 #include <gtest/gtest.h>
 
 #include "app/Forms.h"
-#include "countdown/Sound.h"
 #include "countdown/frmStart.h"
 #include "countdown/frmTimer.h"
 #include "startup/frmOops.h"
+#include "support/ProgramSandbox.h"
 #include "support/TestSupport.h"
-#include "tray/NotifyIcon.h"
 #include "tray/frmMenu.h"
 
 namespace {
@@ -27,15 +26,6 @@ class Faults : public ::testing::Test {
     dir.WriteDefaults();
     dir.WriteBytes("verify.cfg", "\r\n");
     clock.SetTime(10, 7, 30);
-    countdown::SetSoundHandler(
-        [this](const std::string& path, unsigned) { played.push_back(path); });
-    tray::SetNotifyCallForTesting([](DWORD, const void*) { return TRUE; });
-  }
-  void TearDown() override {
-    forms.Reset();
-    AlertSeconds.clear();
-    countdown::SetSoundHandler(nullptr);
-    tray::SetNotifyCallForTesting(nullptr);
   }
   static void Pick(toolkit::ComboBox& list, const std::string& entry) {
     int index = -1;
@@ -54,6 +44,8 @@ class Faults : public ::testing::Test {
   FakeClock clock;
   testing_support::MsgBoxRecorder boxes;
   std::vector<std::string> played;
+  testing_support::ProgramSandbox program{
+      {.sound = [this](const std::string& path, unsigned) { played.push_back(path); }}};
 };
 
 TEST_F(Faults, TheDirectoryDeletedWhileCountingIsRebuiltByTheNextRepair) {

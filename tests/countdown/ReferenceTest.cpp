@@ -9,6 +9,7 @@
 #include "countdown/frmReference.h"
 #include "countdown/frmStart.h"
 #include "countdown/frmTimer.h"
+#include "support/ProgramSandbox.h"
 #include "support/TestSupport.h"
 #include "toolkit/Twips.h"
 
@@ -49,10 +50,6 @@ class ReferenceTime : public ::testing::Test {
     AlertSeconds = "20";
     clock.now = Stamp(2024, 1, 1, 10, 0, 0);
   }
-  void TearDown() override {
-    forms.Reset();
-    AlertSeconds.clear();
-  }
   // "Refresh Time" and the chooser's start restart this way.
   void Restart() {
     frmTimer& t = forms.get<frmTimer>();
@@ -67,6 +64,8 @@ class ReferenceTime : public ::testing::Test {
 
   testing_support::ScratchConfigDir dir;
   testing_support::FakeClock clock;
+  // The real sound and shell.
+  testing_support::ProgramSandbox program{{.sound = nullptr, .shell = nullptr}};
 };
 
 TEST_F(ReferenceTime, AFixedToolWindowCentredOnTheScreen) {

@@ -9,14 +9,15 @@
 
 #include "app/Forms.h"
 #include "countdown/Balloon.h"
-#include "countdown/Sound.h"
 #include "countdown/frmStart.h"
 #include "countdown/frmTimer.h"
+#include "support/ProgramSandbox.h"
 #include "support/TestSupport.h"
 
 namespace {
 
 using testing_support::FakeClock;
+using testing_support::ProgramSandbox;
 using testing_support::ScratchConfigDir;
 
 struct Usage {
@@ -47,7 +48,9 @@ TEST(Soak, AHundredThousandSecondsOfAlertsLeaveNothingBehind) {
   FakeClock clock;
   clock.SetTime(10, 0, 0);
   int sounds = 0;
-  countdown::SetSoundHandler([&](const std::string&, unsigned) { ++sounds; });
+  // The sounds counted; the shell is the real one.
+  ProgramSandbox program(
+      {.sound = [&](const std::string&, unsigned) { ++sounds; }, .shell = nullptr});
 
   frmStart& chooser = forms.get<frmStart>();
   chooser.Combo1.SetText("1");
@@ -84,10 +87,6 @@ TEST(Soak, AHundredThousandSecondsOfAlertsLeaveNothingBehind) {
   EXPECT_EQ(after.user, before.user);
   EXPECT_LT(after.memory, before.memory + 1024 * 1024) << "memory grew";
   EXPECT_EQ(timer.lblCountDown.Caption().size(), 5u);
-
-  countdown::SetSoundHandler(nullptr);
-  AlertSeconds.clear();
-  forms.Reset();
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "countdown/frmStart.h"
 #include "countdown/frmTimer.h"
 #include "startup/frmOops.h"
+#include "support/ProgramSandbox.h"
 #include "support/RealMouse.h"
 #include "support/Screen.h"
 #include "support/TestSupport.h"
@@ -32,6 +33,7 @@ using testing_support::WatchCaptionPresses;
 
 using testing_support::FakeClock;
 using testing_support::MsgBoxRecorder;
+using testing_support::ProgramSandbox;
 using testing_support::ScratchConfigDir;
 using testing_support::Shot;
 
@@ -65,11 +67,6 @@ class TimerWindow : public ::testing::Test {
     dir.WriteDefaults();
     AlertSeconds = "20";
   }
-  void TearDown() override {
-    forms.Reset();
-    countdown::SetSoundHandler(nullptr);
-    AlertSeconds.clear();
-  }
 
   void SetNow(int year, int month, int day, int hour, int minute, int second) {
     clock.now.wYear = static_cast<WORD>(year);
@@ -95,6 +92,8 @@ class TimerWindow : public ::testing::Test {
   ScratchConfigDir dir;
   FakeClock clock;
   MsgBoxRecorder boxes;
+  // The real sound, unless a case hears it, and the real shell.
+  ProgramSandbox program{{.sound = nullptr, .shell = nullptr}};
 };
 
 // ---- Face and place ----

@@ -31,7 +31,7 @@ HWND ShownTipOf(HWND icon) {
 std::string TipShownOver(HWND icon) {
   MoveMouseTo(kAway);
   EXPECT_TRUE(WaitFor([&] { return !ShownTipOf(icon); }, 5000)) << "an old tip stayed up";
-  MoveMouseTo(ScreenCentre(icon));
+  MoveMouseTo(CentreOf(icon));
   HWND tip = nullptr;
   if (!WaitFor([&] { return (tip = ShownTipOf(icon)) != nullptr; }, 5000)) {
     return "<no tip shown>";
@@ -242,11 +242,11 @@ TEST_F(EveryActCounts, CancelInTheChooserEndsTheProgramAndSavesTheWindowsPlace) 
   HWND icon = program.Icon();
   ASSERT_NE(icon, nullptr) << "no icon in the tray";
   // Somewhere of the user's own, so that the saved place is this one and no default.
-  const RECT before = ScreenRect(timer);
-  POINT from = ScreenCentre(Children(timer, "Static").at(0));
+  const RECT before = ScreenRectOf(timer);
+  POINT from = CentreOf(Children(timer, "Static").at(0));
   Drag(from, {from.x + 230, from.y + 170});
   RECT place{};
-  ASSERT_TRUE(WaitFor([&] { return (place = ScreenRect(timer)).left != before.left; }, 2000))
+  ASSERT_TRUE(WaitFor([&] { return (place = ScreenRectOf(timer)).left != before.left; }, 2000))
       << "the drag did not move the window";
 
   PickFromIconMenuWithMouse(program, kChangeTime);

@@ -17,6 +17,7 @@
 
 #include "e2e/Input.h"
 #include "e2e/Layout.h"
+#include "support/Files.h"
 
 namespace e2e {
 
@@ -36,25 +37,7 @@ inline void WriteBytes(const std::string& path, const std::string& bytes) {
   ASSERT_TRUE(WriteFileBytes(path, bytes)) << path;
 }
 
-inline void RemoveTree(const std::string& dir) {
-  WIN32_FIND_DATAA fd;
-  HANDLE h = FindFirstFileA((dir + "*").c_str(), &fd);
-  if (h != INVALID_HANDLE_VALUE) {
-    do {
-      std::string name = fd.cFileName;
-      if (name == "." || name == "..") continue;
-      std::string full = dir + name;
-      SetFileAttributesA(full.c_str(), FILE_ATTRIBUTE_NORMAL);
-      if (fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
-        RemoveTree(full + "\\");
-      } else {
-        DeleteFileA(full.c_str());
-      }
-    } while (FindNextFileA(h, &fd));
-    FindClose(h);
-  }
-  RemoveDirectoryA(dir.c_str());
-}
+using testing_support::RemoveTree;
 
 // The whole of a file, or "<missing>". The read shares everything, so that it never stands in the
 // way of the program's own replacing write; a file caught in the middle of that replace (a

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "support/MouseInput.h"
+
 namespace e2e {
 
 // Time for the program's thread to take one input event before the next follows, as between a
@@ -28,37 +30,15 @@ bool WaitFor(Condition condition, DWORD ms) {
   return true;
 }
 
-inline POINT CentreOf(const RECT& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
-
-inline RECT ScreenRect(HWND h) {
-  RECT r{};
-  GetWindowRect(h, &r);
-  return r;
-}
-
-inline POINT ScreenCentre(HWND h) { return CentreOf(ScreenRect(h)); }
-
-inline POINT ScreenPoint(HWND h, POINT client) {
-  ClientToScreen(h, &client);
-  return client;
-}
+using testing_support::CentreOf;
+using testing_support::ScreenPoint;
+using testing_support::ScreenRectOf;
 
 inline bool operator==(const POINT& a, const POINT& b) { return a.x == b.x && a.y == b.y; }
 
-// Absolute coordinates run 0..65535 over the screen; the system maps them back with
-// (value * width) >> 16, so round up to land on the pixel itself.
-inline LONG Normalised(LONG pixel, int size) {
-  return static_cast<LONG>((static_cast<LONGLONG>(pixel) * 65536 + size - 1) / size);
-}
-
+// One mouse event at a place on the screen, and the gap before the next.
 inline void SendMouse(DWORD flags, POINT at, DWORD data = 0) {
-  INPUT in{};
-  in.type = INPUT_MOUSE;
-  in.mi.dx = Normalised(at.x, GetSystemMetrics(SM_CXSCREEN));
-  in.mi.dy = Normalised(at.y, GetSystemMetrics(SM_CYSCREEN));
-  in.mi.mouseData = data;
-  in.mi.dwFlags = flags | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE;
-  SendInput(1, &in, sizeof in);
+  testing_support::MouseAt(at, flags, data);
   Sleep(kInputGapMs);
 }
 
@@ -94,7 +74,7 @@ inline void RightClick(POINT at) {
 }
 
 // A click at the centre of a window or control, or at a point of its client area.
-inline void ClickAt(HWND h) { LeftClick(ScreenCentre(h)); }
+inline void ClickAt(HWND h) { LeftClick(CentreOf(h)); }
 inline void ClickAt(HWND h, POINT client) { LeftClick(ScreenPoint(h, client)); }
 
 // A click into a control that takes the keyboard, and the wait a person makes for the caret
@@ -115,7 +95,7 @@ inline void ClickToType(HWND control) {
       5000))
       << "the click gave the control no keyboard focus";
 }
-inline void RightClickAt(HWND h) { RightClick(ScreenCentre(h)); }
+inline void RightClickAt(HWND h) { RightClick(CentreOf(h)); }
 
 // A left press at one place, the pointer carried to another, the release there.
 inline void Drag(POINT from, POINT to) {
@@ -232,7 +212,7 @@ inline void PickWithMouse(HWND combo, const std::string& entry) {
   LRESULT index = SendMessageA(combo, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
                                reinterpret_cast<LPARAM>(entry.c_str()));
   ASSERT_GE(index, 0) << "the list does not offer " << entry;
-  RECT box = ScreenRect(combo);
+  RECT box = ScreenRectOf(combo);
   LeftClick({box.right - GetSystemMetrics(SM_CXVSCROLL) / 2 - 1, (box.top + box.bottom) / 2});
   HWND list = nullptr;
   ASSERT_TRUE(WaitFor([&] { return (list = OpenDropDownOf(combo)) != nullptr; }, 5000))
@@ -280,7 +260,7 @@ inline COLORREF ScreenColour(POINT at) {
 // highlight of a selected item). A line is a few rows thick; anything else there means the menu
 // is not drawn yet, and gives no rows at all.
 inline std::vector<LONG> SeparatorRows(HWND menu) {
-  RECT r = ScreenRect(menu);
+  RECT r = ScreenRectOf(menu);
   const LONG x = r.left + 8;
   const COLORREF background = GetSysColor(COLOR_MENU), highlight = GetSysColor(COLOR_HIGHLIGHT);
   std::vector<LONG> rows;
@@ -300,7 +280,7 @@ inline std::vector<LONG> SeparatorRows(HWND menu) {
 
 // Whether the menu shows its background in the strip left of the captions: drawn at all.
 inline bool MenuDrawn(HWND menu) {
-  RECT r = ScreenRect(menu);
+  RECT r = ScreenRectOf(menu);
   return ScreenColour({r.left + 8, r.top + 4}) == GetSysColor(COLOR_MENU) ||
          ScreenColour({r.left + 8, r.top + 4}) == GetSysColor(COLOR_HIGHLIGHT);
 }
@@ -324,7 +304,7 @@ inline POINT MenuItemCentre(HWND menu, const MenuShape& shape, const std::string
   EXPECT_TRUE(drawn) << "the menu shows " << lines.size() << " separators, not "
                      << groups.size() - 1;
   if (!drawn) return {-1, -1};
-  RECT r = ScreenRect(menu);
+  RECT r = ScreenRectOf(menu);
   for (size_t g = 0; g < groups.size(); ++g) {
     for (size_t i = 0; i < groups[g].size(); ++i) {
       if (groups[g][i] != caption) continue;
@@ -378,7 +358,7 @@ inline std::string KeyboardOwner() {
 inline void PressInMenu(std::initializer_list<WORD> keys) {
   size_t level = OpenMenus().size();
   ASSERT_GE(level, 1u) << "no menu is open";
-  RECT menu = ScreenRect(OpenMenus().front());
+  RECT menu = ScreenRectOf(OpenMenus().front());
   MoveMouseTo(menu.left >= 20 && menu.top >= 20 ? POINT{menu.left - 20, menu.top - 20}
                                                 : POINT{menu.left + 10, menu.bottom + 20});
   for (WORD vk : keys) {

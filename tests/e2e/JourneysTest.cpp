@@ -270,18 +270,18 @@ TEST_F(Journeys, ARightClickOnEitherLabelOpensTheMenuAndMovesNothing) {
   ASSERT_GE(labels.size(), 2u);
   for (int i : {0, 1}) {
     SCOPED_TRACE(i == 0 ? "the countdown label" : "the time-frame label");
-    RECT before = ScreenRect(timer);
+    RECT before = ScreenRectOf(timer);
     RightClickAt(labels[i]);
     HWND menu = WaitForMenus(1, 5000);
     ASSERT_NE(menu, nullptr) << "no Functions menu";
-    RECT after = ScreenRect(timer);
+    RECT after = ScreenRectOf(timer);
     EXPECT_TRUE(EqualRect(&before, &after))
         << "the window moved from " << before.left << "," << before.top << " to " << after.left
         << "," << after.top;
     // The menu's corner lies at the pointer.
-    RECT at = ScreenRect(menu);
-    EXPECT_EQ(at.left, ScreenCentre(labels[i]).x);
-    EXPECT_EQ(at.top, ScreenCentre(labels[i]).y);
+    RECT at = ScreenRectOf(menu);
+    EXPECT_EQ(at.left, CentreOf(labels[i]).x);
+    EXPECT_EQ(at.top, CentreOf(labels[i]).y);
     PressInMenu({VK_ESCAPE});
     EXPECT_TRUE(OpenMenus().empty());
   }
@@ -299,12 +299,12 @@ TEST_F(Journeys, ALeftDragOnEitherLabelMovesTheWindowByTheDragsDistance) {
   const POINT moves[] = {{150, 90}, {-70, 40}};
   for (int i : {0, 1}) {
     SCOPED_TRACE(i == 0 ? "the countdown label" : "the time-frame label");
-    RECT before = ScreenRect(timer);
-    POINT from = ScreenCentre(labels[i]);
+    RECT before = ScreenRectOf(timer);
+    POINT from = CentreOf(labels[i]);
     Drag(from, {from.x + moves[i].x, from.y + moves[i].y});
     EXPECT_TRUE(OpenMenus().empty()) << "a left drag opens no menu";
     RECT after{};
-    WaitFor([&] { return (after = ScreenRect(timer)).left != before.left; }, 2000);
+    WaitFor([&] { return (after = ScreenRectOf(timer)).left != before.left; }, 2000);
     EXPECT_EQ(after.left - before.left, moves[i].x);
     EXPECT_EQ(after.top - before.top, moves[i].y);
     EXPECT_EQ(after.right - after.left, before.right - before.left);
@@ -327,7 +327,7 @@ TEST_F(Journeys, AClickOnALineOfTheBalloonClosesItAtOnce) {
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(Text(lines[0]), "15 Minute Timer");
   EXPECT_EQ(Text(lines[1]), "20 Second Alert!");
-  RECT place = ScreenRect(balloon);
+  RECT place = ScreenRectOf(balloon);
 
   ClickAt(lines[1]);
   EXPECT_TRUE(WaitFor([&] { return !IsWindow(balloon) || !IsWindowVisible(balloon); }, 1000))

@@ -9,20 +9,13 @@
 #include <utility>
 #include <vector>
 
+#include "support/Files.h"
+
 namespace e2e {
 
 inline const char kConfigDir[] = "C:\\Program Files\\Quorvane\\Timer\\Config\\";
 
-// Writes bytes as the whole of the file at path; false when the file could not be opened.
-inline bool WriteFileBytes(const std::string& path, const std::string& bytes) {
-  HANDLE h = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                         FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (h == INVALID_HANDLE_VALUE) return false;
-  DWORD wrote = 0;
-  WriteFile(h, bytes.data(), static_cast<DWORD>(bytes.size()), &wrote, nullptr);
-  CloseHandle(h);
-  return true;
-}
+using testing_support::WriteFileBytes;
 
 // The seventeen default files and their exact bytes, as a first start leaves them.
 inline std::vector<std::pair<std::string, std::string>> DefaultFiles() {

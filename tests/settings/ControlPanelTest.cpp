@@ -24,6 +24,7 @@
 #include "settings/frmSound.h"
 #include "startup/frmOops.h"
 #include "startup/frmSplash.h"
+#include "support/ProgramSandbox.h"
 #include "support/TestSupport.h"
 #include "toolkit/Twips.h"
 #include "tray/frmMenu.h"
@@ -144,8 +145,6 @@ class ControlPanel : public ::testing::Test {
  protected:
   void SetUp() override { dir.WriteDefaults(); }
   void TearDown() override {
-    forms.Reset();
-    AlertSeconds.clear();
     SetColorDialogForTesting(nullptr);
     SetOpenFileDialogForTesting(nullptr);
     SetDialogErrorForTesting(nullptr);
@@ -182,6 +181,8 @@ class ControlPanel : public ::testing::Test {
   testing_support::ScratchConfigDir dir;
   testing_support::MsgBoxRecorder boxes;
   int colorDialogs = 0;
+  // The real sound, unless a case hears it, and the real shell.
+  testing_support::ProgramSandbox program{{.sound = nullptr, .shell = nullptr}};
 };
 
 TEST_F(ControlPanel, WindowAsDesigned) {

@@ -7,16 +7,15 @@
 #include <vector>
 
 #include "app/Forms.h"
-#include "countdown/Sound.h"
 #include "countdown/frmStart.h"
 #include "countdown/frmTimer.h"
 #include "settings/frmMinE.h"
 #include "settings/frmSecE.h"
 #include "startup/frmOops.h"
 #include "support/FormPicks.h"
+#include "support/ProgramSandbox.h"
 #include "support/TestSupport.h"
 #include "toolkit/Twips.h"
-#include "tray/NotifyIcon.h"
 #include "tray/frmMenu.h"
 
 namespace {
@@ -100,14 +99,6 @@ class ListEditors : public ::testing::Test {
   void SetUp() override {
     dir.WriteDefaults();
     clock.SetTime(10, 7, 30);
-    countdown::SetSoundHandler([](const std::string&, unsigned) {});
-    tray::SetNotifyCallForTesting([](DWORD, const void*) { return TRUE; });
-  }
-  void TearDown() override {
-    forms.Reset();
-    AlertSeconds.clear();
-    countdown::SetSoundHandler(nullptr);
-    tray::SetNotifyCallForTesting(nullptr);
   }
 
   // Opened the way the menu opens them.
@@ -135,6 +126,7 @@ class ListEditors : public ::testing::Test {
 
   ScratchConfigDir dir;
   FakeClock clock;
+  testing_support::ProgramSandbox program;
 };
 
 struct Face {

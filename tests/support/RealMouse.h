@@ -7,34 +7,11 @@
 #include <atomic>
 #include <thread>
 
+#include "support/MouseInput.h"
 #include "support/WindowWatch.h"
 #include "toolkit/Events.h"
 
 namespace testing_support {
-
-inline RECT ScreenRectOf(HWND h) {
-  RECT r{};
-  GetWindowRect(h, &r);
-  return r;
-}
-
-inline POINT CentreOf(HWND h) {
-  const RECT r = ScreenRectOf(h);
-  return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
-}
-
-// Real mouse input at a place on the primary screen: absolute coordinates run from 0 to 65535
-// over it, and the system takes a pixel back as the coordinate times the width, over 65536. So
-// each pixel is asked for with the smallest coordinate that lands on it.
-inline void MouseAt(POINT p, DWORD buttons = 0) {
-  const LONG w = GetSystemMetrics(SM_CXSCREEN), h = GetSystemMetrics(SM_CYSCREEN);
-  INPUT in = {};
-  in.type = INPUT_MOUSE;
-  in.mi.dx = (p.x * 65536 + w - 1) / w;
-  in.mi.dy = (p.y * 65536 + h - 1) / h;
-  in.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | buttons;
-  SendInput(1, &in, sizeof in);
-}
 
 // A button pressed or released where the pointer is.
 inline void MouseButton(DWORD flags) {

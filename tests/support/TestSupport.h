@@ -10,6 +10,7 @@
 
 #include "config/Catalogue.h"
 #include "config/Config.h"
+#include "support/Files.h"
 #include "toolkit/Clock.h"
 #include "toolkit/Events.h"
 
@@ -45,13 +46,7 @@ class ScratchConfigDir {
     }
   }
   void WriteBytes(const std::string& name, const std::string& bytes) const {
-    HANDLE h = CreateFileA((path_ + name).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                           FILE_ATTRIBUTE_NORMAL, nullptr);
-    DWORD wrote = 0;
-    if (h != INVALID_HANDLE_VALUE) {
-      WriteFile(h, bytes.data(), static_cast<DWORD>(bytes.size()), &wrote, nullptr);
-      CloseHandle(h);
-    }
+    WriteFileBytes(path_ + name, bytes);
   }
   std::string ReadBytes(const std::string& name) const {
     HANDLE h = CreateFileA((path_ + name).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
@@ -89,25 +84,6 @@ class ScratchConfigDir {
       }
     } while (FindNextFileA(h, &fd));
     FindClose(h);
-  }
-  static void RemoveTree(const std::string& dir) {
-    WIN32_FIND_DATAA fd;
-    HANDLE h = FindFirstFileA((dir + "*").c_str(), &fd);
-    if (h != INVALID_HANDLE_VALUE) {
-      do {
-        std::string name = fd.cFileName;
-        if (name == "." || name == "..") continue;
-        std::string full = dir + name;
-        SetFileAttributesA(full.c_str(), FILE_ATTRIBUTE_NORMAL);
-        if (fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
-          RemoveTree(full + "\\");
-        } else {
-          DeleteFileA(full.c_str());
-        }
-      } while (FindNextFileA(h, &fd));
-      FindClose(h);
-    }
-    RemoveDirectoryA(dir.c_str());
   }
   std::string path_;
 };

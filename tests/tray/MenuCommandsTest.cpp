@@ -4,12 +4,12 @@
 
 #include "app/Forms.h"
 #include "countdown/Balloon.h"
-#include "countdown/Sound.h"
 #include "countdown/frmStart.h"
 #include "countdown/frmTimer.h"
 #include "settings/frmSecE.h"
 #include "startup/frmLoad.h"
 #include "startup/frmOops.h"
+#include "support/ProgramSandbox.h"
 #include "support/TestSupport.h"
 #include "tray/NotifyIcon.h"
 #include "tray/frmMenu.h"
@@ -26,18 +26,6 @@ class MenuCommands : public ::testing::Test {
     dir.WriteDefaults();
     dir.WriteBytes("verify.cfg", "\r\n");  // the start-up check off: the chooser opens at once
     clock.SetTime(10, 7, 30);
-    countdown::SetSoundHandler(
-        [this](const std::string& path, unsigned) { played.push_back(path); });
-    tray::SetNotifyCallForTesting([this](DWORD message, const void*) {
-      shell.push_back(message);
-      return TRUE;
-    });
-  }
-  void TearDown() override {
-    forms.Reset();
-    AlertSeconds.clear();
-    countdown::SetSoundHandler(nullptr);
-    tray::SetNotifyCallForTesting(nullptr);
   }
 
   // A run as the program starts it, with the chooser open.
@@ -68,6 +56,12 @@ class MenuCommands : public ::testing::Test {
   MsgBoxRecorder boxes;
   std::vector<std::string> played;
   std::vector<DWORD> shell;
+  testing_support::ProgramSandbox program{
+      {.sound = [this](const std::string& path, unsigned) { played.push_back(path); },
+       .shell = [this](DWORD message, const void*) -> BOOL {
+         shell.push_back(message);
+         return TRUE;
+       }}};
 };
 
 TEST_F(MenuCommands, TestSoundBeforeAnyStartAnswersWithAMessageAndLoadsTheCountdownUnseen) {
