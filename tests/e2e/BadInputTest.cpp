@@ -49,6 +49,9 @@ TEST_P(BadInput, EveryKindOfBrokenContent) {
       SCOPED_TRACE(file + " holding " + b.name);
       LayOutConfiguration();
       WriteBytes(kConfigDir + file, b.bytes);
+      // A broken offset file may leave any of the listed offsets up to the default in force; the
+      // run, from its start to Exit, keeps clear of each.
+      if (file == "alertTime.txt") WaitClearOfTheAlert(kMenuActSeconds, 10, 20);
       const auto before = Snapshot();
 
       Program program;

@@ -113,9 +113,7 @@ TEST_F(EndToEnd, ExitFromTheIconsMenuEndsTheProgramAndSavesTheWindowsPlace) {
   // keyboard.
   HWND icon = program.Icon();
   ASSERT_NE(icon, nullptr) << "no icon in the tray";
-  RightClickAt(icon);
-  ASSERT_NE(WaitForMenus(1), nullptr) << "the Functions menu did not open";
-  PressInMenu({VK_UP, VK_RETURN});
+  PickFromIconMenu(program, {VK_UP, VK_RETURN});
   ASSERT_TRUE(program.EndsWithin(15000)) << "the program did not end";
 
   const std::string dir = kConfigDir;

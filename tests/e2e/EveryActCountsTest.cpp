@@ -62,18 +62,6 @@ bool ShowsTheClock(const std::string& shown, const SYSTEMTIME& before, const SYS
          shown == Display(SecondsLeft(before, minutes) % (minutes * 60) + 1);
 }
 
-// The default offset of 20 s raises the balloon and flashes the digits once in each 15-minute
-// frame, holding the window's thread for about 3.5 s; a journey that picks from menus and reads
-// the display meanwhile starts well clear of it.
-void WaitClearOfTheDefaultAlert(int journeySeconds = 40) {
-  SYSTEMTIME now;
-  GetLocalTime(&now);
-  const long long untilAlert = SecondsLeft(now, 15) - 20;
-  if (untilAlert >= -5 && untilAlert <= journeySeconds) {
-    Sleep(static_cast<DWORD>(untilAlert + 6) * 1000);
-  }
-}
-
 // ---- Sound files that tell when they were read ----
 
 // A real wave file: a tenth of a second of silence, 8 kHz, 8 bits, mono.
@@ -123,7 +111,7 @@ class EveryActCounts : public EndToEnd {};
 // "5" typed into the seconds list and picked as the one-time offset: a one-minute frame shows
 // "00:05" at second 55 of every minute, and the alert comes then.
 TEST_F(EveryActCounts, AOneDigitOffsetTypedIntoTheSecondsListFires) {
-  WaitClearOfTheDefaultAlert();
+  WaitClearOfTheAlert(40);
   Program program;
   ASSERT_TRUE(program.Started());
   HWND timer = StartCountdown(program, "15");
@@ -171,7 +159,7 @@ TEST_F(EveryActCounts, AOneDigitOffsetTypedIntoTheSecondsListFires) {
 // "Change Time" leaves "Time Frames" in the chooser; a "Refresh Time" then has no frame to read
 // and goes on with the 15 minutes that were counting.
 TEST_F(EveryActCounts, ARefreshWhileTheChooserOffersNoFrameKeepsCounting) {
-  WaitClearOfTheDefaultAlert();
+  WaitClearOfTheAlert(40);
   Program program;
   ASSERT_TRUE(program.Started());
   HWND timer = StartCountdown(program, "15");
@@ -212,7 +200,7 @@ TEST_F(EveryActCounts, ARefreshWhileTheChooserOffersNoFrameKeepsCounting) {
 
 // The tip a user reads over the icon names the frame that counts now, not the first one.
 TEST_F(EveryActCounts, TheIconsTipNamesTheFrameOfASecondStart) {
-  WaitClearOfTheDefaultAlert();
+  WaitClearOfTheAlert(40);
   Program program;
   ASSERT_TRUE(program.Started());
   HWND timer = StartCountdown(program, "15");
@@ -234,7 +222,7 @@ TEST_F(EveryActCounts, TheIconsTipNamesTheFrameOfASecondStart) {
 // Cancel in the chooser that "Change Time" brought back leaves nothing on the screen, so the
 // program ends as Exit ends it, the countdown window's place saved.
 TEST_F(EveryActCounts, CancelInTheChooserEndsTheProgramAndSavesTheWindowsPlace) {
-  WaitClearOfTheDefaultAlert();
+  WaitClearOfTheAlert(40);
   Program program;
   ASSERT_TRUE(program.Started());
   HWND timer = StartCountdown(program, "15");
@@ -278,7 +266,7 @@ TEST_F(EveryActCounts, ASoundPathSavedInTheControlPanelIsTheOneTheNextAlertPlays
   const std::string soundTxt = std::string(kConfigDir) + "Sound.txt";
   WriteBytes(soundTxt, oldSound + "\r\n");
 
-  WaitClearOfTheDefaultAlert();
+  WaitClearOfTheAlert(40);
   Program program;
   ASSERT_TRUE(program.Started());
   HWND timer = StartCountdown(program, "15");

@@ -274,9 +274,28 @@ inline HWND StartCountdown(Program& program, const std::string& frame,
   return timer;
 }
 
+// An alert of a 15-minute frame comes when the offset's seconds are left (the default offset is
+// 20) and holds the program's thread for about 3.5 s: its pauses run the program's messages
+// themselves, so a menu open meanwhile misses the click or key meant for it, and the balloon it
+// raises ends a drag. An act of actSeconds that must not meet one starts well clear of it. With
+// low < high, clear of every offset from low to high.
+inline void WaitClearOfTheAlert(int actSeconds, int low = 20, int high = 20) {
+  SYSTEMTIME now;
+  GetLocalTime(&now);
+  const long long left = SecondsLeft(now, 15);
+  const long long untilFirst = left - high, untilLast = left - low;
+  if (untilLast >= -5 && untilFirst <= actSeconds) {
+    Sleep(static_cast<DWORD>(untilLast + 6) * 1000);
+  }
+}
+
+// Time for a pick from the icon's menu and the act on what it opens.
+inline constexpr int kMenuActSeconds = 15;
+
 // Opens the Functions menu with a right click on the program's icon and walks it with the
-// keyboard.
+// keyboard, clear of the default alert.
 inline void PickFromIconMenu(const Program& program, std::initializer_list<WORD> keys) {
+  WaitClearOfTheAlert(kMenuActSeconds);
   HWND icon = program.Icon();
   ASSERT_NE(icon, nullptr) << "no icon in the tray";
   RightClickAt(icon);
@@ -284,8 +303,10 @@ inline void PickFromIconMenu(const Program& program, std::initializer_list<WORD>
   PressInMenu(keys);
 }
 
-// Opens the Functions menu from the icon and picks from it with the mouse.
+// Opens the Functions menu from the icon and picks from it with the mouse, clear of the default
+// alert.
 inline void PickFromIconMenuWithMouse(const Program& program, const MenuPath& path) {
+  WaitClearOfTheAlert(kMenuActSeconds);
   HWND icon = program.Icon();
   ASSERT_NE(icon, nullptr) << "no icon in the tray";
   RightClickAt(icon);
