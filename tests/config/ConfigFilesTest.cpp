@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "ReaderCases.h"
+#include "support/Files.h"
 
 namespace {
 
@@ -45,27 +46,7 @@ std::optional<std::string> BytesOf(const std::string& path) {
   return bytes;
 }
 
-// Deletes a directory given with its trailing backslash and everything in it, clearing the
-// attributes that would keep a file from going.
-void RemoveTree(const std::string& dir) {
-  WIN32_FIND_DATAA found;
-  HANDLE search = FindFirstFileA((dir + "*").c_str(), &found);
-  if (search != INVALID_HANDLE_VALUE) {
-    do {
-      const std::string name = found.cFileName;
-      if (name == "." || name == "..") continue;
-      const std::string path = dir + name;
-      SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
-      if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
-        RemoveTree(path + "\\");
-      } else {
-        DeleteFileA(path.c_str());
-      }
-    } while (FindNextFileA(search, &found));
-    FindClose(search);
-  }
-  RemoveDirectoryA(dir.c_str());
-}
+using testing_support::RemoveTree;
 
 // A fresh configuration directory with its two subdirectories, which Dir() points at for the
 // length of one test.
