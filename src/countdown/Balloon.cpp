@@ -9,6 +9,7 @@
 #include "config/Config.h"
 #include "countdown/BalloonArt.h"
 #include "toolkit/Twips.h"
+#include "ui/Places.h"
 #include "ui/WindowOps.h"
 
 namespace countdown {
@@ -122,8 +123,10 @@ void Balloon::Form_Load() {
   // No existence test and no repair: a missing or odd file leaves that edge at its design place.
   std::string left = config::ReadLastField(config::Path(config::kBalloonLTxt));
   std::string top = config::ReadLastField(config::Path(config::kBalloonTTxt));
-  if (auto edge = config::ParsePosition(left)) SetLeft(*edge);
-  if (auto edge = config::ParsePosition(top)) SetTop(*edge);
+  // All the user sees of the balloon, and can drag or click, is its two lines: they must be in
+  // view, not the corner of a window that is mostly cut away.
+  ui::PlaceFromSaved(*this, config::ParsePosition(left), config::ParsePosition(top),
+                     {Label1.Hwnd(), Label2.Hwnd()});
 }
 
 void Balloon::Form_Unload() {

@@ -16,6 +16,7 @@
 #include "toolkit/Events.h"
 #include "tray/Module2.h"
 #include "tray/frmMenu.h"
+#include "ui/Places.h"
 #include "ui/WindowOps.h"
 
 std::string AlertSeconds;
@@ -115,8 +116,8 @@ void frmTimer::Form_Load() {
   // A missing, empty or unreadable edge leaves the design value; neither file calls for repair.
   const std::string left = config::ReadLastField(config::Path(config::kTimerLTxt));
   const std::string top = config::ReadLastField(config::Path(config::kTimerTTxt));
-  if (auto l = config::ParsePosition(left)) SetLeft(*l);
-  if (auto t = config::ParsePosition(top)) SetTop(*t);
+  // A place on no monitor there is now brings the window back into view.
+  ui::PlaceFromSaved(*this, config::ParsePosition(left), config::ParsePosition(top));
   Load_Click();
 }
 
