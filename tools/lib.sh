@@ -16,12 +16,15 @@ keldmark_need_setup() {
   return 1
 }
 
+# Builds the named targets, or everything (the program and every test suite) when none is named.
 keldmark_build() {
   if keldmark_need_setup; then
     "$KELDMARK_ROOT/tools/setup"
   fi
   cmake --preset mingw -S "$KELDMARK_ROOT" >/dev/null
-  cmake --build "$KELDMARK_BUILD" -j"$(nproc)"
+  local targets=()
+  if [ $# -gt 0 ]; then targets=(--target "$@"); fi
+  cmake --build "$KELDMARK_BUILD" -j"$(nproc)" "${targets[@]}"
 }
 
 # Wine's own settings for every process we start: the given prefix, no add-ons, no debug chatter.

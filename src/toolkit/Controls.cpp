@@ -268,7 +268,7 @@ LRESULT CALLBACK Control::SubclassProc(HWND h, UINT msg, WPARAM wp, LPARAM lp, U
     }
     return DefSubclassProc(h, msg, wp, lp);
   };
-  return Guarded(route, [] { return LRESULT{0}; });
+  return Guarded(msg, route, [] { return LRESULT{0}; });
 }
 
 // ---- Label ----
@@ -506,7 +506,7 @@ LRESULT CALLBACK PictureProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
     if (msg == WM_ERASEBKGND) return 1;
     return DefWindowProcA(h, msg, wp, lp);
   };
-  return Guarded(paint, [&] { return DefWindowProcA(h, msg, wp, lp); });
+  return Guarded(msg, paint, [&] { return DefWindowProcA(h, msg, wp, lp); });
 }
 
 const char* PictureBox::ClassName() const {

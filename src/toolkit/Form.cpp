@@ -288,7 +288,8 @@ LRESULT CALLBACK Form::WndProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   if (!self || self->hwnd_ != hwnd) return DefWindowProcA(hwnd, msg, wp, lp);
   // The events that the form's own handling runs (a click, a tick, the close box, a menu pick)
   // have had their message answered with 0 when they throw.
-  const LRESULT r = Guarded([&] { return self->Dispatch(msg, wp, lp); }, [] { return LRESULT{0}; });
+  const LRESULT r = Guarded(
+      msg, [&] { return self->Dispatch(msg, wp, lp); }, [] { return LRESULT{0}; });
   // Destroyed other than by Unload: the handle is gone all the same.
   if (msg == WM_NCDESTROY) self->hwnd_ = nullptr;
   return r;
@@ -297,7 +298,8 @@ LRESULT CALLBACK Form::WndProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
 LRESULT Form::Dispatch(UINT msg, WPARAM wp, LPARAM lp) {
   LRESULT result = 0;
   // A form's own handling that throws leaves the message to the handling every form has.
-  if (Guarded([&] { return HandleMessage(msg, wp, lp, result); }, [] { return false; })) {
+  if (Guarded(
+          msg, [&] { return HandleMessage(msg, wp, lp, result); }, [] { return false; })) {
     return result;
   }
   switch (msg) {

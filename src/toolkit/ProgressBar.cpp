@@ -85,7 +85,7 @@ LRESULT CALLBACK ProgressBarProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
     }
     return DefWindowProcA(h, msg, wp, lp);
   };
-  return Guarded(handle, [&] { return DefWindowProcA(h, msg, wp, lp); });
+  return Guarded(msg, handle, [&] { return DefWindowProcA(h, msg, wp, lp); });
 }
 
 ProgressBar::ProgressBar(Form* parent) : Control(parent) {

@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <exception>
+
 namespace toolkit {
 
 // The object that a window of one of our own classes was created for (CreateWindowExA's last
@@ -21,20 +23,33 @@ T* BoundObject(HWND hwnd, UINT msg, LPARAM lp) {
   return self;
 }
 
+// Where the exception edge tells what it stopped: the message being handled, and what the
+// exception said (null for one that is no std::exception). The debug build writes each to the
+// debugger's output, so that a fault shows where it happens; the release build tells nobody.
+using SwallowedReporter = void (*)(UINT msg, const char* what);
+void SetSwallowedReporter(SwallowedReporter reporter);
+void ReportSwallowed(UINT msg, const char* what) noexcept;
+
 // Runs handle() for one message. The window system calls us from code that knows nothing of C++
 // exceptions, so whatever a handler throws stops here: the message gets fallback()'s answer
 // instead, and the program goes on with its next message.
 template <class Handle, class Fallback>
-auto Guarded(Handle&& handle, Fallback&& fallback) noexcept -> decltype(handle()) {
+auto Guarded(UINT msg, Handle&& handle, Fallback&& fallback) noexcept -> decltype(handle()) {
   try {
     return handle();
+  } catch (const std::exception& e) {
+    ReportSwallowed(msg, e.what());
   } catch (...) {
+    ReportSwallowed(msg, nullptr);
   }
   try {
     return fallback();
+  } catch (const std::exception& e) {
+    ReportSwallowed(msg, e.what());
   } catch (...) {
-    return {};
+    ReportSwallowed(msg, nullptr);
   }
+  return {};
 }
 
 }  // namespace toolkit
