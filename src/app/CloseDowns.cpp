@@ -1,6 +1,10 @@
 // The close-down tables, in the orders the program has always closed its windows.
 #include "app/CloseDowns.h"
 
+#include <windows.h>
+
+#include <string_view>
+
 #include "countdown/Balloon.h"
 #include "countdown/frmReference.h"
 #include "countdown/frmStart.h"
@@ -87,8 +91,48 @@ const CloseDown kChooserUnload = kChooserUnloadSteps;
 const CloseDown kMenuExit = kMenuExitSteps;
 const CloseDown kRepairCloseDown = kRepairCloseDownSteps;
 
+namespace {
+
+// How many close-downs are under way, one inside another (the chooser's unload inside an exit).
+int closeDownsRunning = 0;
+
+// The dialog class by the name GetClassName gives; the SDK names it only by its atom, WC_DIALOG
+// (0x8002, which is 32770).
+constexpr std::string_view kDialogClass = "#32770";
+
+BOOL CALLBACK NoteShownWindow(HWND h, LPARAM found) {
+  char cls[32] = {};
+  GetClassNameA(h, cls, sizeof cls);
+  if (IsWindowVisible(h) && (toolkit::Form::FromHwnd(h) || std::string_view(cls) == kDialogClass)) {
+    *reinterpret_cast<bool*>(found) = true;
+    return FALSE;
+  }
+  return TRUE;
+}
+bool AnyWindowShown() {
+  bool found = false;
+  EnumThreadWindows(GetCurrentThreadId(), &NoteShownWindow, reinterpret_cast<LPARAM>(&found));
+  return found;
+}
+
+}  // namespace
+
 void RunCloseDown(CloseDown steps) {
+  // Counted down however the table ends, a handler that throws included.
+  struct Running {
+    Running() { ++closeDownsRunning; }
+    ~Running() { --closeDownsRunning; }
+  } running;
   for (UnloadStep step : steps) step();
+}
+
+void EndWhenNothingIsLeft() {
+  // The unloads inside a close-down are its steps, not closes to judge one by one: an exit goes
+  // on to its end in its own order. The chooser, whose unload takes the countdown window with it,
+  // is judged once it has gone itself.
+  if (closeDownsRunning > 0 || !forms.loaded<frmLoad>()) return;
+  if (forms.loaded<frmTimer>() || AnyWindowShown()) return;
+  RunCloseDown(kChooserExit);
 }
 
 }  // namespace app

@@ -1,5 +1,6 @@
 // The program's close-downs as data: the ordered tables of the windows that each exit, the
-// chooser's unload and the repair close, and the one way to run such a table.
+// chooser's unload and the repair close, the one way to run such a table, and the end of a
+// program that has nothing left to show.
 #pragma once
 
 #include <span>
@@ -32,5 +33,14 @@ extern const CloseDown kRepairCloseDown;
 // unload the very window whose handler runs the table: the table belongs to no window, and an
 // unloaded window's object lives on until the message loop is back at its top.
 void RunCloseDown(CloseDown steps);
+
+// After any window of the program has closed, by the user or by itself: when nothing is left that
+// the user could reach, no window of the program on the screen (a dialog one of them opened
+// counts) and no countdown window, which carries the icon, the program ends as the chooser's
+// Exit ends it. Windows loaded but never shown (the menu's, the start-up window, a sound chooser
+// read by an alert) are no way back. Nothing happens while a close-down runs, nor while the
+// start-up window is not loaded: before it the program has not begun, and without it it is
+// ending already. The registry sets this as the toolkit's after-unload call.
+void EndWhenNothingIsLeft();
 
 }  // namespace app

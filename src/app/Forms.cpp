@@ -1,8 +1,12 @@
 // The registry instance and its named accessors.
 #include "app/Forms.h"
 
+#include "app/CloseDowns.h"
+
 #include "startup/frmLoad.h"
 #include "tray/frmMenu.h"
+
+Forms::Forms() { toolkit::Form::SetAfterUnload(&app::EndWhenNothingIsLeft); }
 
 Forms forms;
 

@@ -9,6 +9,9 @@ class frmLoad;
 
 class Forms : public toolkit::Registry {
  public:
+  // The registry of the program's own windows: with it comes the program's rule for the close of
+  // any of them (app::EndWhenNothingIsLeft).
+  Forms();
   frmMenu& MenuWindow();
   frmLoad& StartupWindow();
 };

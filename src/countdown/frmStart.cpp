@@ -63,27 +63,6 @@ void SetUpButton(toolkit::CommandButton& button, int left, int width, const char
   ui::SetUpFlatButton(button, caption, left, 2040, width, 255);
 }
 
-// The dialog class by the name GetClassName gives; the SDK names it only by its atom, WC_DIALOG
-// (0x8002, which is 32770).
-constexpr std::string_view kDialogClass = "#32770";
-
-// Whether the user can see any window of the program: a form, or a dialog (a message box, a
-// common dialog) that one of them opened. The icon lives on the countdown window.
-BOOL CALLBACK NoteShownWindow(HWND h, LPARAM found) {
-  char cls[32] = {};
-  GetClassNameA(h, cls, sizeof cls);
-  if (IsWindowVisible(h) && (toolkit::Form::FromHwnd(h) || std::string_view(cls) == kDialogClass)) {
-    *reinterpret_cast<bool*>(found) = true;
-    return FALSE;
-  }
-  return TRUE;
-}
-bool AnyWindowShown() {
-  bool found = false;
-  EnumThreadWindows(GetCurrentThreadId(), &NoteShownWindow, reinterpret_cast<LPARAM>(&found));
-  return found;
-}
-
 }  // namespace
 
 frmStart::frmStart() {
@@ -217,12 +196,9 @@ void frmStart::Command3_Click() {
   if (hadFocus) Combo1.SetFocus();
 }
 
-// After the chooser's unload the countdown and its icon are gone. If no window is left for the
-// user to see either, nothing could ever bring the program back, so it ends as Exit ends it.
-void frmStart::Cancel_Click() {
-  Unload();
-  if (!AnyWindowShown() && !forms.loaded<frmTimer>()) Command1_Click();
-}
+// After the chooser's unload the countdown and its icon are gone. With no other window left for
+// the user either, the program ends as Exit ends it (app::EndWhenNothingIsLeft, at every close).
+void frmStart::Cancel_Click() { Unload(); }
 
 // Every window of the program (app::kChooserExit), this one near the end: nothing here touches it
 // after the table has run.

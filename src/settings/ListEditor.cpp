@@ -69,9 +69,13 @@ void ListEditor::Load_Click() {
 void ListEditor::Command1_Click() {
   const std::string path = FilePath();
   if (!config::WriteListFile(path, Text1.Text())) {
-    // The old list is still there as it was (a read-only one too). The user hears of it, and
-    // keeps the window and the typed text to try again; the chooser keeps the lists it has.
+    // The old list, if there was one, is still there as it was (a read-only one too). The user
+    // hears of it, and keeps the window and the typed text to try again; the chooser keeps the
+    // lists it has.
     toolkit::MsgBox(std::string(file_) + " could not be written, so the list was not saved.");
+    // No list is left at all (its folder went, say): as for a list found missing anywhere else,
+    // the repair is called to put one back. The editor stays open beside it with what was typed.
+    if (!config::FileExists(path)) app::CallForRepair();
     return;
   }
   // A refill only: the lists keep their locks, and a running countdown keeps its frame until

@@ -41,7 +41,8 @@ class ListEditor : public toolkit::Form {
   // repair and closes the editor.
   void Load_Click();
   // "Save Me": writes the box to the file as it stands and refills the chooser's lists from it.
-  // A save that cannot be written says so in a message box and changes nothing else.
+  // A save that cannot be written says so in a message box and changes nothing else; when no
+  // list is left afterwards, it calls for the repair as well.
   void Command1_Click();
 
  protected:

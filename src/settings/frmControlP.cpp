@@ -368,13 +368,21 @@ void frmControlP::ApplySaved() {
   // files when they are.
   if (frmSound* chooser = forms.loaded<frmSound>()) chooser->SetPath(soundPath);
   if (frmTimer* timer = forms.loaded<frmTimer>()) {
-    // As the countdown window's own loader applies them, less the repair: Ok has just written
-    // these files, and a colour whose text does not convert simply stays as it is.
-    timer->txtTimeF = Read(config::kTimeFontTxt);
-    timer->txtTimeB = Read(config::kTimeBackTxt);
-    timer->txtTimeNF = Read(config::kTimeNFontTxt);
-    timer->txtTimeNB = Read(config::kTimeNBackTxt);
-    timer->Colors();
+    // As the countdown window's own loader takes them, less the repair: Ok has just written
+    // these files, and a colour whose text does not convert simply stays as it is. With all four
+    // empty the loader takes none of them, so the window keeps the texts that its colours, and
+    // the way back from the alarm colours, come from.
+    const std::array<std::string, 4> colors = {
+        Read(config::kTimeFontTxt), Read(config::kTimeBackTxt), Read(config::kTimeNFontTxt),
+        Read(config::kTimeNBackTxt)};
+    if (std::any_of(colors.begin(), colors.end(),
+                    [](const std::string& c) { return !c.empty(); })) {
+      timer->txtTimeF = colors[0];
+      timer->txtTimeB = colors[1];
+      timer->txtTimeNF = colors[2];
+      timer->txtTimeNB = colors[3];
+      timer->Colors();
+    }
     if (AlertSeconds != alertBefore) timer->Text1 = AlertSeconds + " Second Alert!";
   }
 }

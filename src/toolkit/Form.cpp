@@ -18,6 +18,8 @@ namespace {
 constexpr char kFormClass[] = "KeldmarkForm";
 constexpr WORD kProgramIconId = 1;  // the program's own icon, IDI_KELDMARK in its resources
 
+void (*afterUnload)() = nullptr;
+
 HICON ProgramIcon() {
   static HICON icon = LoadIconA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(kProgramIconId));
   return icon ? icon : LoadIconA(nullptr, IDI_APPLICATION);
@@ -179,7 +181,10 @@ void Form::Unload() {
   dead_ = true;
   life_.reset();
   unloading_ = false;
+  if (afterUnload) afterUnload();
 }
+
+void Form::SetAfterUnload(void (*hook)()) { afterUnload = hook; }
 
 void Form::Show() {
   if (!loaded_) Load();

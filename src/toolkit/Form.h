@@ -85,6 +85,9 @@ class Form {
 
   // True when hwnd is the window of a live form.
   static Form* FromHwnd(HWND hwnd);
+  // Called after each unload, once the window is gone: what the program does when one of its
+  // windows has closed, whichever it was. One for the program; null for none.
+  static void SetAfterUnload(void (*afterUnload)());
 
  protected:
   // Design-time properties: set them in the constructor.

@@ -3,6 +3,8 @@
 
 #include <shellapi.h>
 
+#include <vector>
+
 #include "app/CloseDowns.h"
 #include "app/Forms.h"
 #include "countdown/Balloon.h"
@@ -137,6 +139,29 @@ void frmMenu::mnuChangeTime_Click() {
 
 void frmMenu::mnuReferenceTime_Click() { ShowInFront(forms.get<frmReference>()); }
 
+namespace {
+
+// The windows that ShowInFront put on top because the chooser or the countdown window stood on
+// top when they opened. They were raised only so as not to open behind those two, so "Normal"
+// takes them back down with them.
+struct RaisedInFront {
+  toolkit::Form* form;
+  toolkit::Alive alive;
+};
+std::vector<RaisedInFront> raisedInFront;
+
+void LowerWhatWasRaisedInFront() {
+  for (const RaisedInFront& raised : raisedInFront) {
+    if (raised.alive && raised.form->Hwnd()) {
+      SetWindowPos(raised.form->Hwnd(), HWND_NOTOPMOST, 0, 0, 0, 0,
+                   SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    }
+  }
+  raisedInFront.clear();
+}
+
+}  // namespace
+
 void frmMenu::mnuOnTop_Click() {
   forms.get<frmStart>().ontop();
   forms.get<frmTimer>().ontop();
@@ -147,6 +172,7 @@ void frmMenu::mnuNormal_Click() {
   forms.get<frmStart>().normal();
   forms.get<frmTimer>().normal();
   SetOnTopMarks(false);
+  LowerWhatWasRaisedInFront();
 }
 
 void frmMenu::mnuTestTip_Click() {
@@ -217,5 +243,9 @@ void ShowInFront(toolkit::Form& form) {
   if (!form.Visible()) return;  // gone in its own load, for a missing file
   if (ShownOnTop(forms.loaded<frmStart>()) || ShownOnTop(forms.loaded<frmTimer>())) {
     SetWindowPos(form.Hwnd(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    // Each window once, and none that has gone since.
+    std::erase_if(raisedInFront,
+                  [&](const RaisedInFront& r) { return !r.alive || r.form == &form; });
+    raisedInFront.push_back({&form, form.LifeToken()});
   }
 }

@@ -105,5 +105,6 @@ void DragOrShowFunctionsMenu(toolkit::Form& form, int button);
 
 // Shows a window the user asked for, in front. While the chooser or the countdown window is shown
 // on top of all others, a window shown the usual way would open behind it: behind the chooser in
-// the middle of the screen, its middle rows out of the mouse's reach. So then it goes on top too.
+// the middle of the screen, its middle rows out of the mouse's reach. So then it goes on top too,
+// until "Normal" takes it back down with them.
 void ShowInFront(toolkit::Form& form);

@@ -1051,4 +1051,35 @@ TEST_F(ControlPanel, TheOpenButtonsShowTheEditorsAndTheSoundChooser) {
   }
 }
 
+// With no colour left in any of the four files, the countdown window's own loader takes none, and
+// neither does Ok: the window keeps its colours, and comes back to them after the alarm colours.
+// A box typed with its own quotes saves an empty colour too.
+TEST_F(ControlPanel, OkThatSavesNoColourAtAllLeavesTheCountdownWindowItsColours) {
+  const COLORREF configured[] = {0x000000FF, 0x0000FF00, 0x00FF0000, 0x00808000};
+  for (const char* typed : {"", "\"255\""}) {
+    SCOPED_TRACE(typed);
+    dir.WriteDefaults();
+    for (size_t i = 0; i < 4; ++i) {
+      dir.WriteBytes(kColorRows[i].file, "\"" + std::to_string(configured[i]) + "\"\r\n");
+    }
+    frmControlP& p = Open();
+    frmTimer& timer = *forms.loaded<frmTimer>();
+    for (const ColorRowCase& row : kColorRows) (p.*row.box).SetText(typed);
+    p.Command1.PerformClick();
+    for (const ColorRowCase& row : kColorRows) {
+      ASSERT_EQ(config::ReadLastField(config::Path(row.file)), "") << row.name;
+    }
+
+    // The end of a colour flash: the alarm colours, then the window's own again.
+    timer.dColors();
+    timer.Colors();
+    for (size_t i = 0; i < 4; ++i) {
+      EXPECT_EQ(kColorRows[i].live(timer), configured[i]) << kColorRows[i].name;
+    }
+    EXPECT_FALSE(RepairShown());
+    forms.Reset();
+  }
+  EXPECT_TRUE(boxes.texts.empty());
+}
+
 }  // namespace

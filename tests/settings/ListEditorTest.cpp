@@ -347,12 +347,14 @@ TEST_F(ListEditors, AMissingFileAtLoadCallsForRepairAndTheEditorNeverShows) {
                                    "Error Opening Seconds.txt ");
 }
 
-// A list that cannot be saved (read-only, open elsewhere without sharing, or its name taken by
-// a folder): the old file stays exactly as it was, a message box says the list was not saved,
-// the editor stays open with what was typed, and the chooser keeps its lists.
+// A list that cannot be saved (read-only, open elsewhere without sharing, its name taken by a
+// folder, or the whole configuration folder gone): the old file stays exactly as it was, a
+// message box says the list was not saved, the editor stays open with what was typed, and the
+// chooser keeps its lists. Where no list is left to keep, the repair is called to put one back.
 TEST_F(ListEditors, AListThatCannotBeSavedStaysAsItWasAndTheEditorSaysSo) {
-  enum class Cause { kReadOnly, kLocked, kFolder };
-  for (const Cause cause : {Cause::kReadOnly, Cause::kLocked, Cause::kFolder}) {
+  enum class Cause { kReadOnly, kLocked, kFolder, kNoConfigFolder };
+  for (const Cause cause :
+       {Cause::kReadOnly, Cause::kLocked, Cause::kFolder, Cause::kNoConfigFolder}) {
     SCOPED_TRACE(static_cast<int>(cause));
     frmStart& chooser = forms.get<frmStart>();
     chooser.Combo1.SetText("15");
@@ -369,6 +371,7 @@ TEST_F(ListEditors, AListThatCannotBeSavedStaysAsItWasAndTheEditorSaysSo) {
         CreateDirectoryA(path.c_str(), nullptr);
       }
     }
+    if (cause == Cause::kNoConfigFolder) testing_support::RemoveTree(dir.Path());
     const auto before = dir.Snapshot();
     std::vector<HANDLE> locks;
     for (const char* file : {"Minutes.txt", "ASeconds.txt"}) {
@@ -401,13 +404,15 @@ TEST_F(ListEditors, AListThatCannotBeSavedStaysAsItWasAndTheEditorSaysSo) {
     EXPECT_EQ(chooser.Combo3.Text(), "40");
     EXPECT_EQ(chooser.Combo1.ListCount(), 19);
     EXPECT_EQ(EntriesOf(chooser.Combo3), (std::vector<std::string>{"10", "15", "20", "30", "40"}));
-    EXPECT_FALSE(RepairShown());
+    const bool listLeft = cause == Cause::kReadOnly || cause == Cause::kLocked;
+    EXPECT_EQ(RepairShown(), !listLeft);
 
     forms.Reset();
     for (const char* file : {"Minutes.txt", "ASeconds.txt"}) {
       SetFileAttributesA((dir.Path() + file).c_str(), FILE_ATTRIBUTE_NORMAL);
       RemoveDirectoryA((dir.Path() + file).c_str());
     }
+    CreateDirectoryA(dir.Path().c_str(), nullptr);
     dir.WriteDefaults();
   }
 }

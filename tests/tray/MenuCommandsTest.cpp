@@ -4,9 +4,15 @@
 
 #include "app/Forms.h"
 #include "countdown/Balloon.h"
+#include "countdown/frmReference.h"
 #include "countdown/frmStart.h"
 #include "countdown/frmTimer.h"
+#include "settings/frmAbout.h"
+#include "settings/frmControlP.h"
+#include "settings/frmFAQ.h"
+#include "settings/frmMinE.h"
 #include "settings/frmSecE.h"
+#include "settings/frmSound.h"
 #include "startup/frmLoad.h"
 #include "startup/frmOops.h"
 #include "support/ProgramSandbox.h"
@@ -206,6 +212,75 @@ TEST_F(MenuCommands, ExitInARunThatNeverLoadedTheCountdownWindowTouchesNoIconOrP
   EXPECT_TRUE(shell.empty());
   EXPECT_EQ(dir.ReadBytes("Positions\\TimerL.txt"), "1000\r\n");
   EXPECT_EQ(dir.ReadBytes("Positions\\TimerT.txt"), "1000\r\n");
+}
+
+// A window opened from the menu, or from the control panel's Open buttons, while the chooser or
+// the countdown window stands on top opens on top as well, so as not to open behind them.
+// "Normal" takes every one of them back down with those two; the balloon, on top by its own
+// design, stays there.
+TEST_F(MenuCommands, NormalTakesDownEveryWindowThatOpenedOnTopBesideTheChooserOrTheCountdown) {
+  auto topmost = [](const toolkit::Form* f) {
+    return f && (GetWindowLongA(f->Hwnd(), GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
+  };
+  using Opened = std::vector<toolkit::Form*>;
+  struct Route {
+    const char* name;
+    Opened (*open)();
+  };
+  const Route routes[] = {
+      {"the menu",
+       [] {
+         Pick(&frmMenu::mnuReferenceTime);
+         Pick(&frmMenu::mnuConfiguration);
+         Pick(&frmMenu::mnuMinC);
+         Pick(&frmMenu::mnuSecC);
+         Pick(&frmMenu::mnuChangeSound);
+         Pick(&frmMenu::menuAbout);
+         Pick(&frmMenu::mnuFAQ);
+         return Opened{forms.loaded<frmReference>(), forms.loaded<frmControlP>(),
+                       forms.loaded<frmMinE>(),      forms.loaded<frmSecE>(),
+                       forms.loaded<frmSound>(),     forms.loaded<frmAbout>(),
+                       forms.loaded<frmFAQ>()};
+       }},
+      {"the control panel's Open buttons",
+       [] {
+         Pick(&frmMenu::mnuConfiguration);
+         frmControlP& panel = forms.get<frmControlP>();
+         panel.MinE_Click();
+         panel.Command4_Click();
+         panel.Command5_Click();
+         return Opened{&panel, forms.loaded<frmMinE>(), forms.loaded<frmSecE>(),
+                       forms.loaded<frmSound>()};
+       }},
+  };
+  for (bool counting : {false, true}) {
+    for (const Route& route : routes) {
+      SCOPED_TRACE(std::string(route.name) + (counting ? ", counting" : ", before any countdown"));
+      if (counting) {
+        RunCounting();
+      } else {
+        Run();
+      }
+      const Opened opened = route.open();
+      Balloon& balloon = forms.get<Balloon>();
+      balloon.Show();
+      for (const toolkit::Form* f : opened) {
+        ASSERT_NE(f, nullptr);
+        ASSERT_TRUE(f->Visible()) << f->Caption();
+        ASSERT_TRUE(topmost(f)) << f->Caption();
+      }
+
+      Pick(&frmMenu::mnuNormal);
+      EXPECT_FALSE(topmost(forms.loaded<frmStart>()));
+      EXPECT_FALSE(topmost(forms.loaded<frmTimer>()));
+      for (const toolkit::Form* f : opened) {
+        EXPECT_FALSE(topmost(f)) << f->Caption();
+        EXPECT_TRUE(f->Visible()) << f->Caption();
+      }
+      EXPECT_TRUE(topmost(&balloon));
+      forms.Reset();
+    }
+  }
 }
 
 }  // namespace
