@@ -1,5 +1,6 @@
 // Every window as a user opens it, against a table of what it must show: each control lies inside
-// the window on the screen, nothing covers it, and a real click at its centre reaches it.
+// the window on the screen, nothing covers it, a real click at its centre reaches it, and every
+// text it shows is whole, in its control and in the window.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -569,9 +570,10 @@ class Measure {
   // Drawn black on white on a sheet that reaches well past the layout on every side, so that
   // nothing the text inks is lost to the sheet's edge.
   RECT Ink(const std::string& text, const RECT& layout, UINT format) const {
-    constexpr int kPad = 24;
-    const int w = layout.right - layout.left + 2 * kPad;
-    const int h = layout.bottom - layout.top + 2 * kPad;
+    // Past the layout by the whole line on each side, for a line that does not fit at all.
+    const int padX = 24 + OneLine(text).cx, padY = 24;
+    const int w = layout.right - layout.left + 2 * padX;
+    const int h = layout.bottom - layout.top + 2 * padY;
     BITMAPINFO bi = {};
     bi.bmiHeader.biSize = sizeof bi.bmiHeader;
     bi.bmiHeader.biWidth = w;
@@ -592,7 +594,7 @@ class Measure {
       FillRect(mem.get(), &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
       SetTextColor(mem.get(), 0);
       SetBkMode(mem.get(), TRANSPARENT);
-      RECT r = {kPad, kPad, w - kPad, h - kPad};
+      RECT r = {padX, padY, w - padX, h - padY};
       DrawTextA(mem.get(), text.c_str(), -1, &r, format | DT_NOPREFIX | DT_NOCLIP);
       GdiFlush();
     }
@@ -601,8 +603,8 @@ class Measure {
     for (int y = 0; y < h; ++y) {
       for (int x = 0; x < w; ++x) {
         if ((px[y * w + x] & 0x00FFFFFF) == 0x00FFFFFF) continue;
-        const RECT dot = {layout.left + x - kPad, layout.top + y - kPad, layout.left + x - kPad + 1,
-                          layout.top + y - kPad + 1};
+        const RECT dot = {layout.left + x - padX, layout.top + y - padY, layout.left + x - padX + 1,
+                          layout.top + y - padY + 1};
         ink = any ? Union(ink, dot) : dot;
         any = true;
       }
