@@ -1,10 +1,17 @@
 // The reference-time window.
 #include "countdown/frmReference.h"
 
+#include <algorithm>
+
 #include "app/Forms.h"
 #include "countdown/frmTimer.h"
 
 namespace {
+
+// Twips: the picker's design width, its margin on either side and the Ok's width.
+constexpr int kPickerWidth = 1335;
+constexpr int kMargin = 75;
+constexpr int kOkWidth = 375;
 
 SYSTEMTIME Stamp(WORD year, WORD month, WORD day, WORD hour, WORD minute, WORD second) {
   SYSTEMTIME st{};
@@ -27,16 +34,20 @@ frmReference::frmReference() {
   clientSizeGiven_ = true;
   showInTaskbar_ = false;
   backColor_ = 0x00C0C0C0;
-  SetDesignBounds(0, 0, 1500, 810);
 
-  DTPicker1.SetBounds(75, 120, 1335, 300);
   DTPicker1.SetRange(Stamp(1601, 1, 1, 0, 0, 0), Stamp(9999, 12, 31, 23, 59, 59));
   // Date and time to the second: the countdown takes all of it.
   DTPicker1.SetFormat("yyyy-MM-dd HH:mm:ss");
   DTPicker1.SetValue(Stamp(2003, 9, 13, 0, 0, 0));
+  // The picker is as wide as its whole text needs in its font, never narrower than its design
+  // width; the window keeps its margins beside it and the Ok centred under it.
+  const int picker = std::max(kPickerWidth, DTPicker1.WidthToShowFormat());
+  const int width = picker + 2 * kMargin;
+  SetDesignBounds(0, 0, width, 810);
+  DTPicker1.SetBounds(kMargin, 120, picker, 300);
 
   Command4.SetCaption("Ok");
-  Command4.SetBounds(525, 480, 375, 255);
+  Command4.SetBounds((width - kOkWidth) / 2, 480, kOkWidth, 255);
   Command4.SetGraphical(true);
   Command4.SetBackColor(0x00FFFFFF);
   Command4.Click = [this] { Command4_Click(); };

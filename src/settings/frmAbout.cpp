@@ -42,6 +42,8 @@ frmAbout::frmAbout() {
   lblDescription.SetBackColor(0x00C0C0C0);
   lblDescription.SetForeColor(0x00000000);
   lblDescription.SetFont(plain);
+  // A line's first glyph may ink a pixel before its start, which the window's edge would cut.
+  lblDescription.SetTextMargin(2);
   lblDescription.SetCaption(
       "A windows Timer that takes an input time frame and relays it against the system clock by "
       "a start time calculation. Then displaying a type of alert to indicate that the time you "

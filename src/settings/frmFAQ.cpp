@@ -9,6 +9,8 @@ namespace {
 // Every label spans the whole client area, which the window's size gives.
 constexpr int kWidth = 5295;
 constexpr int kHeight = 6240;
+// Pixels of an answer's colour on either side of its text.
+constexpr int kTextMargin = 3;
 
 void SetUpQuestion(toolkit::Label& label, int top, const char* text) {
   label.SetBounds(0, top, kWidth, 255);
@@ -23,6 +25,8 @@ void SetUpAnswer(toolkit::Label& label, int top, int height, const char* text) {
   label.SetBackColor(0x00C0C0C0);
   label.SetForeColor(0x00000000);
   label.SetFont(toolkit::Font{"Arial", 9});
+  // A line that fills the width would lose its last glyph's edge to the window's.
+  label.SetTextMargin(kTextMargin);
   label.SetCaption(text);
 }
 

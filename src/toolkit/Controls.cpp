@@ -74,6 +74,7 @@ void Control::Destroy() {
   HWND h = hwnd_;
   hwnd_ = nullptr;
   RemoveWindowSubclass(h, &Control::SubclassProc, kSubclassId);
+  RemovePropA(h, Label::kTextMarginProp);
   DestroyWindow(h);
   brush_.reset();
   brushColor_ = CLR_INVALID;
@@ -206,6 +207,7 @@ LRESULT CALLBACK Control::SubclassProc(HWND h, UINT msg, WPARAM wp, LPARAM lp, U
   if (msg == WM_NCDESTROY) {
     // Destroyed by someone other than Destroy: the subclass goes with the window.
     RemoveWindowSubclass(h, &Control::SubclassProc, kSubclassId);
+    RemovePropA(h, Label::kTextMarginProp);
     return DefSubclassProc(h, msg, wp, lp);
   }
   auto* self = reinterpret_cast<Control*>(ref);
@@ -263,6 +265,18 @@ LRESULT CALLBACK Control::SubclassProc(HWND h, UINT msg, WPARAM wp, LPARAM lp, U
       case WM_CAPTURECHANGED:
         self->pressed_ = false;
         break;
+      case WM_PAINT: {
+        if (!self->PaintsItself()) break;
+        PAINTSTRUCT ps;
+        HDC dc = BeginPaint(h, &ps);
+        self->Paint(dc);
+        EndPaint(h, &ps);
+        return 0;
+      }
+      case WM_PRINTCLIENT:
+        if (!self->PaintsItself()) break;
+        self->Paint(reinterpret_cast<HDC>(wp));
+        return 0;
       default:
         break;
     }
@@ -287,6 +301,44 @@ DWORD Label::Style() const {
       break;
   }
   return s;
+}
+
+void Label::AfterCreate() {
+  if (margin_ > 0) SetPropA(Hwnd(), kTextMarginProp, reinterpret_cast<HANDLE>(margin_));
+}
+
+void Label::SetTextMargin(int pixels) {
+  margin_ = pixels > 0 ? pixels : 0;
+  if (!Hwnd()) return;
+  if (margin_ > 0) {
+    SetPropA(Hwnd(), kTextMarginProp, reinterpret_cast<HANDLE>(margin_));
+  } else {
+    RemovePropA(Hwnd(), kTextMarginProp);
+  }
+  Repaint();
+}
+
+void Label::Paint(HDC dc) {
+  // As the class paints: the colours and brush that the form gives for the label, the text in
+  // the label's font, only inside the margins.
+  RECT r;
+  GetClientRect(Hwnd(), &r);
+  auto brush = reinterpret_cast<HBRUSH>(SendMessageA(GetParent(Hwnd()), WM_CTLCOLORSTATIC,
+                                                     reinterpret_cast<WPARAM>(dc),
+                                                     reinterpret_cast<LPARAM>(Hwnd())));
+  if (!brush) brush = GetSysColorBrush(COLOR_BTNFACE);
+  FillRect(dc, &r, brush);
+  const int saved = SaveDC(dc);
+  SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(Hwnd(), WM_GETFONT, 0, 0)));
+  SetBkMode(dc, TRANSPARENT);
+  InflateRect(&r, -margin_, 0);
+  UINT format = DT_NOPREFIX | DT_EXPANDTABS;
+  if (alignment_ == Alignment::Center) format |= DT_CENTER;
+  if (alignment_ == Alignment::Right) format |= DT_RIGHT;
+  if (alignment_ != Alignment::Left || wordWrap_) format |= DT_WORDBREAK;
+  const std::string text = WindowText();
+  DrawTextA(dc, text.c_str(), -1, &r, format);
+  RestoreDC(dc, saved);
 }
 
 void Label::SetCaption(const std::string& caption) {

@@ -74,6 +74,9 @@ class Control {
   virtual bool DrawItem(const DRAWITEMSTRUCT&) { return false; }
   // True for a window that is part of this control without being the control's own window.
   virtual bool OwnsPart(HWND) const { return false; }
+  // A control that paints itself (WM_PAINT, WM_PRINTCLIENT) rather than leaving it to its class.
+  virtual bool PaintsItself() const { return false; }
+  virtual void Paint(HDC) {}
 
  protected:
   virtual const char* ClassName() const = 0;
@@ -121,14 +124,25 @@ class Label : public Control {
   void SetWordWrap(bool w) { wordWrap_ = w; }
   // Opaque labels paint their BackColor; transparent ones show the form through.
   void SetTransparent(bool t) { transparent_ = t; }
+  // Pixels kept clear of text at the left and the right, in the label's colour: a line that
+  // fills the label would otherwise lose the pixel that a glyph inks past its advance, at the
+  // label's edge. A label with a margin paints itself; the margin is also the label's window
+  // property kTextMarginProp, for whoever measures the text.
+  void SetTextMargin(int pixels);
+  static constexpr char kTextMarginProp[] = "KeldmarkTextMargin";
+
+  bool PaintsItself() const override { return margin_ > 0; }
+  void Paint(HDC dc) override;
 
  protected:
   const char* ClassName() const override { return "STATIC"; }
   DWORD Style() const override;
+  void AfterCreate() override;
 
  private:
   Alignment alignment_ = Alignment::Left;
   bool wordWrap_ = true;
+  int margin_ = 0;
 };
 
 class CommandButton : public Control {

@@ -1,7 +1,10 @@
 // The date-time picker control.
 #include "toolkit/DatePicker.h"
 
+#include <algorithm>
+
 #include "toolkit/Form.h"
+#include "toolkit/Twips.h"
 
 namespace toolkit {
 
@@ -50,6 +53,37 @@ void DatePicker::SetRange(const SYSTEMTIME& min, const SYSTEMTIME& max) {
 void DatePicker::SetFormat(const std::string& format) {
   format_ = format;
   if (Hwnd()) SendMessageA(Hwnd(), DTM_SETFORMATA, 0, reinterpret_cast<LPARAM>(format_.c_str()));
+}
+
+int DatePicker::WidthToShowFormat() const {
+  HDC dc = GetDC(nullptr);
+  if (!dc) return Width();
+  UniqueFont font = MakeFont(GetFont());
+  HGDIOBJ old = SelectObject(dc, font.get());
+  // Each field shows digits, and a digit may be wider than another: every letter of the
+  // pattern as the widest digit gives the longest text the picker can show.
+  char widest = '0';
+  int widestWidth = 0;
+  for (char digit = '0'; digit <= '9'; ++digit) {
+    SIZE size = {};
+    GetTextExtentPoint32A(dc, &digit, 1, &size);
+    if (size.cx > widestWidth) {
+      widest = digit;
+      widestWidth = size.cx;
+    }
+  }
+  std::string longest = format_;
+  std::replace_if(
+      longest.begin(), longest.end(), [](char c) { return IsCharAlphaA(c); }, widest);
+  SIZE text = {};
+  GetTextExtentPoint32A(dc, longest.c_str(), static_cast<int>(longest.size()), &text);
+  SelectObject(dc, old);
+  ReleaseDC(nullptr, dc);
+  // The sunken border on both sides, a little lead before the first field and after the last
+  // (where a glyph may reach past its advance), and the drop-down button.
+  const int edges = 2 * GetSystemMetrics(SM_CXEDGE);
+  constexpr int kLeads = 2 * 3;
+  return ToTwipsX(text.cx + edges + kLeads + GetSystemMetrics(SM_CXVSCROLL));
 }
 
 void DatePicker::SendRange() const {

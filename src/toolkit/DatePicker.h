@@ -26,6 +26,9 @@ class DatePicker : public Control {
   void SetRange(const SYSTEMTIME& min, const SYSTEMTIME& max);
   // The display pattern, in the picker's own letters ("yyyy-MM-dd HH:mm:ss").
   void SetFormat(const std::string& format);
+  // The width, in twips, that shows the format's widest text whole in the picker's font, beside
+  // the drop-down button and inside the border. For formats of numbers only.
+  int WidthToShowFormat() const;
 
  protected:
   const char* ClassName() const override { return DATETIMEPICK_CLASSA; }

@@ -1,9 +1,13 @@
 // Every window as a user opens it, against a table of what it must show: each control lies inside
-// the window on the screen, nothing covers it, and a real click at its centre reaches it.
+// the window on the screen, nothing covers it, a real click at its centre reaches it, and every
+// text it shows is whole, in its control and in the window.
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <commctrl.h>
+
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -406,6 +410,9 @@ RECT InkOnScreen(HWND label) {
                                   reinterpret_cast<HFONT>(SendMessageA(label, WM_GETFONT, 0, 0)));
   RECT r = {0, 0, w, h};
   FillRect(mem.get(), &r, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  const auto margin = static_cast<LONG>(
+      reinterpret_cast<INT_PTR>(GetPropA(label, toolkit::Label::kTextMarginProp)));
+  InflateRect(&r, -margin, 0);
   SetTextColor(mem.get(), 0);
   SetBkMode(mem.get(), TRANSPARENT);
   UINT format = DT_NOPREFIX | (align == SS_LEFTNOWORDWRAP ? 0 : DT_WORDBREAK);
@@ -516,6 +523,232 @@ TEST_P(Reach, EveryControlShowsWholeUncoveredAndTakesARealClick) {
     EXPECT_EQ(press.pt.y, mid.y);
   }
   EXPECT_TRUE(boxes.texts.empty());
+}
+
+// ---- Whether every text shows whole ----
+
+std::string TextOf(HWND h) {
+  char text[512] = {};
+  GetWindowTextA(h, text, sizeof text);
+  return text;
+}
+
+RECT ClientRectOf(HWND h) {
+  RECT r;
+  GetClientRect(h, &r);
+  return r;
+}
+
+RECT Union(const RECT& a, const RECT& b) {
+  RECT u;
+  UnionRect(&u, &a, &b);
+  return u;
+}
+
+// Text measured as the control draws it: in the font WM_GETFONT gives, on the control's own DC.
+// Both the box its advances give and the pixels it inks count: a glyph may reach past its
+// advance, and is cut where the line fills its room.
+class Measure {
+ public:
+  explicit Measure(HWND h)
+      : dc_(h),
+        hfont_(reinterpret_cast<HFONT>(SendMessageA(h, WM_GETFONT, 0, 0))),
+        font_(dc_.get(), hfont_) {}
+
+  SIZE OneLine(const std::string& text) const {
+    SIZE size = {};
+    GetTextExtentPoint32A(dc_.get(), text.c_str(), static_cast<int>(text.size()), &size);
+    return size;
+  }
+  // The box the text takes when it wraps at the given width: wider than it only when one word
+  // is.
+  RECT Wrapped(const std::string& text, LONG width) const {
+    RECT r = {0, 0, width, 0};
+    DrawTextA(dc_.get(), text.c_str(), -1, &r, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+    return r;
+  }
+  // Drawn black on white on a sheet that reaches well past the layout on every side, so that
+  // nothing the text inks is lost to the sheet's edge.
+  RECT Ink(const std::string& text, const RECT& layout, UINT format) const {
+    // Past the layout by the whole line on each side, for a line that does not fit at all.
+    const int padX = 24 + OneLine(text).cx, padY = 24;
+    const int w = layout.right - layout.left + 2 * padX;
+    const int h = layout.bottom - layout.top + 2 * padY;
+    BITMAPINFO bi = {};
+    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
+    bi.bmiHeader.biWidth = w;
+    bi.bmiHeader.biHeight = -h;  // top row first
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 32;
+    bi.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    toolkit::UniqueBitmap sheet(
+        CreateDIBSection(dc_.get(), &bi, DIB_RGB_COLORS, &bits, nullptr, 0));
+    RECT ink = {layout.left, layout.top, layout.left, layout.top};
+    if (!sheet || !bits) return ink;
+    {
+      testing_support::MemoryDC mem(dc_.get());
+      testing_support::Selection paper(mem.get(), sheet.get());
+      testing_support::Selection font(mem.get(), hfont_);
+      RECT all = {0, 0, w, h};
+      FillRect(mem.get(), &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+      SetTextColor(mem.get(), 0);
+      SetBkMode(mem.get(), TRANSPARENT);
+      RECT r = {padX, padY, w - padX, h - padY};
+      DrawTextA(mem.get(), text.c_str(), -1, &r, format | DT_NOPREFIX | DT_NOCLIP);
+      GdiFlush();
+    }
+    const auto* px = static_cast<const DWORD*>(bits);
+    bool any = false;
+    for (int y = 0; y < h; ++y) {
+      for (int x = 0; x < w; ++x) {
+        if ((px[y * w + x] & 0x00FFFFFF) == 0x00FFFFFF) continue;
+        const RECT dot = {layout.left + x - padX, layout.top + y - padY, layout.left + x - padX + 1,
+                          layout.top + y - padY + 1};
+        ink = any ? Union(ink, dot) : dot;
+        any = true;
+      }
+    }
+    return ink;
+  }
+
+ private:
+  testing_support::WindowDC dc_;
+  HFONT hfont_;
+  testing_support::Selection font_;
+};
+
+// Where the text lies within the control's client area: the box its advances take must lie in
+// the room the control gives the text, and what it inks where the control paints uncut.
+struct TextPlace {
+  RECT box, room;
+  RECT ink, paint;
+};
+
+UINT AlignmentFormat(LONG align) {
+  if (align == SS_CENTER) return DT_CENTER;
+  if (align == SS_RIGHT) return DT_RIGHT;
+  return DT_LEFT;
+}
+
+// A block of the given size at the top of the room, placed across it as the alignment places it.
+RECT AlignedAtTop(const RECT& room, LONG w, LONG h, LONG align) {
+  LONG left = room.left;
+  if (align == SS_CENTER) left = room.left + (room.right - room.left - w) / 2;
+  if (align == SS_RIGHT) left = room.right - w;
+  return {left, room.top, left + w, room.top + h};
+}
+
+RECT Centred(const RECT& room, SIZE size) {
+  const LONG left = room.left + (room.right - room.left - size.cx) / 2;
+  const LONG top = room.top + (room.bottom - room.top - size.cy) / 2;
+  return {left, top, left + size.cx, top + size.cy};
+}
+
+// One line from the room's left edge, centred from top to bottom.
+RECT AtLeft(const RECT& room, SIZE size) {
+  const LONG top = room.top + (room.bottom - room.top - size.cy) / 2;
+  return {room.left, top, room.left + size.cx, top + size.cy};
+}
+
+// What each kind of control does with its text. Nothing when the control shows no text.
+std::optional<TextPlace> PlaceOfText(HWND h, Kind kind) {
+  const std::string text = TextOf(h);
+  if (text.empty()) return std::nullopt;
+  const Measure m(h);
+  const RECT client = ClientRectOf(h);
+  RECT room = client;
+  constexpr UINT kOneLine = DT_SINGLELINE | DT_VCENTER;
+  auto place = [&](const RECT& box, UINT format, const RECT& paint) {
+    return TextPlace{box, room, m.Ink(text, room, format), paint};
+  };
+  switch (kind) {
+    case Kind::kLabel: {
+      // A label wraps at its width, unless it is one that never wraps, and draws from its top;
+      // one with a margin keeps its text that far in from either side, and may ink into it.
+      const LONG align = GetWindowLongA(h, GWL_STYLE) & SS_TYPEMASK;
+      const UINT format = AlignmentFormat(align);
+      const auto margin = static_cast<LONG>(
+          reinterpret_cast<INT_PTR>(GetPropA(h, toolkit::Label::kTextMarginProp)));
+      InflateRect(&room, -margin, 0);
+      if (align == SS_LEFTNOWORDWRAP) {
+        const SIZE size = m.OneLine(text);
+        return place(AlignedAtTop(room, size.cx, size.cy, align), format | DT_SINGLELINE, client);
+      }
+      const RECT need = m.Wrapped(text, room.right - room.left);
+      return place(AlignedAtTop(room, need.right, need.bottom, align), format | DT_WORDBREAK,
+                   client);
+    }
+    case Kind::kButton:
+    case Kind::kBar:
+      // One line, centred both ways, inside the one-pixel border.
+      InflateRect(&room, -1, -1);
+      return place(Centred(room, m.OneLine(text)), kOneLine | DT_CENTER, room);
+    case Kind::kCheckBox:
+      // The box itself takes the left, with a little room before the caption.
+      room.left += GetSystemMetrics(SM_CXMENUCHECK) + GetSystemMetrics(SM_CXEDGE);
+      return place(AtLeft(room, m.OneLine(text)), kOneLine, room);
+    case Kind::kTextBox:
+      // Wrapped lines cannot be cut across and a box of many lines scrolls down; one line must fit
+      // the field's formatting rectangle.
+      if (GetWindowLongA(h, GWL_STYLE) & ES_MULTILINE) return std::nullopt;
+      SendMessageA(h, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&room));
+      return place(AtLeft(room, m.OneLine(text)), kOneLine, room);
+    case Kind::kList: {
+      // The list's text field, in the list's own coordinates.
+      COMBOBOXINFO info = {};
+      info.cbSize = sizeof info;
+      if (!GetComboBoxInfo(h, &info)) return std::nullopt;
+      SendMessageA(info.hwndItem, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&room));
+      MapWindowPoints(info.hwndItem, h, reinterpret_cast<POINT*>(&room), 2);
+      return place(AtLeft(room, m.OneLine(text)), kOneLine, room);
+    }
+    case Kind::kPicker: {
+      // The picker's text, in its format, runs from its left edge up to its drop-down button.
+      DATETIMEPICKERINFO info = {};
+      info.cbSize = sizeof info;
+      SendMessageA(h, DTM_GETDATETIMEPICKERINFO, 0, reinterpret_cast<LPARAM>(&info));
+      room.right = info.rcButton.right > info.rcButton.left
+                       ? info.rcButton.left
+                       : room.right - GetSystemMetrics(SM_CXVSCROLL);
+      return place(AtLeft(room, m.OneLine(text)), kOneLine, room);
+    }
+    case Kind::kPicture:
+      return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+RECT ToScreen(HWND h, RECT r) {
+  MapWindowPoints(h, nullptr, reinterpret_cast<POINT*>(&r), 2);
+  return r;
+}
+
+TEST_P(Reach, EveryTextShowsWholeInItsControlAndItsWindow) {
+  const WindowCase& c = GetParam();
+  SCOPED_TRACE(c.how);
+  const HWND window = c.open(dir);
+  ASSERT_NE(window, nullptr) << "not open";
+  const RECT client = ClientOnScreen(window);
+  for (const Shown& s : c.shows) {
+    SCOPED_TRACE(s.name);
+    const HWND h = s.find();
+    ASSERT_NE(h, nullptr);
+    const std::optional<TextPlace> place = PlaceOfText(h, s.kind);
+    if (!place) continue;
+    const std::string text = TextOf(h);
+    EXPECT_TRUE(Within(place->box, place->room))
+        << "\"" << text << "\" takes " << Describe(place->box) << " in " << Describe(place->room);
+    EXPECT_TRUE(Within(place->ink, place->paint))
+        << "\"" << text << "\" inks " << Describe(place->ink) << " in " << Describe(place->paint);
+    // The control may reach past the window, which clips it; its text may not. Where it does by
+    // design, what the text inks must lie inside: the room its advances take may hold a blank
+    // pixel past the last glyph or the font's descent under a text that never descends.
+    const RECT onScreen =
+        ToScreen(h, s.edge == Edge::kClipped ? place->ink : Union(place->box, place->ink));
+    EXPECT_TRUE(Within(onScreen, client)) << "\"" << text << "\" at " << Describe(onScreen)
+                                          << " in the window's " << Describe(client);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, Reach, ::testing::ValuesIn(Cases()),

@@ -80,15 +80,24 @@ TEST_F(ReferenceTime, AFixedToolWindowCentredOnTheScreen) {
   RECT client, window;
   GetClientRect(r.Hwnd(), &client);
   GetWindowRect(r.Hwnd(), &window);
-  // The window system keeps a captioned window at least as wide as its title bar needs, which
-  // is a few pixels more than 1500 twips; the height is the design's.
-  RECT designed = {0, 0, toolkit::ToPixelsX(1500), toolkit::ToPixelsY(810)};
-  AdjustWindowRectEx(&designed, static_cast<DWORD>(style), FALSE, static_cast<DWORD>(ex));
-  const int widened = (window.right - window.left) - (designed.right - designed.left);
-  EXPECT_GE(client.right, toolkit::ToPixelsX(1500));
+  // The picker is as wide as its whole text needs, at least its design width of 1335 twips, with
+  // 75 twips of the window on either side and the Ok centred under it; the height is the
+  // design's.
+  RECT picker, ok;
+  GetWindowRect(r.DTPicker1.Hwnd(), &picker);
+  GetWindowRect(r.Command4.Hwnd(), &ok);
+  MapWindowPoints(nullptr, r.Hwnd(), reinterpret_cast<POINT*>(&picker), 2);
+  MapWindowPoints(nullptr, r.Hwnd(), reinterpret_cast<POINT*>(&ok), 2);
+  EXPECT_GE(picker.right - picker.left, toolkit::ToPixelsX(1335));
+  EXPECT_EQ(picker.left, toolkit::ToPixelsX(75));
+  EXPECT_EQ(picker.top, toolkit::ToPixelsY(120));
+  EXPECT_EQ(picker.bottom - picker.top, toolkit::ToPixelsY(300));
+  EXPECT_EQ(client.right - picker.right, picker.left);
+  EXPECT_NEAR(ok.left + ok.right, client.right, 1);
+  EXPECT_EQ(ok.top, toolkit::ToPixelsY(480));
   EXPECT_EQ(client.bottom, toolkit::ToPixelsY(810));
   const int cx = GetSystemMetrics(SM_CXSCREEN), cy = GetSystemMetrics(SM_CYSCREEN);
-  EXPECT_NEAR(window.left + window.right, cx, widened + 1);
+  EXPECT_NEAR(window.left + window.right, cx, 1);
   EXPECT_NEAR(window.top + window.bottom, cy, 1);
   EXPECT_EQ(r.BackColor(), 0x00C0C0C0u);
 

@@ -86,8 +86,10 @@ void ExpectLabel(const toolkit::Form& form, const LabelCase& c) {
     EXPECT_EQ(GetTextColor(dc.get()), c.fore);
   }
 
-  // The whole text fits: no line wraps out of the bottom of the label.
-  RECT need = {0, 0, r.right - r.left, 0};
+  // The whole text fits: no line wraps out of the bottom of the label, inside its margins.
+  const auto margin =
+      static_cast<LONG>(reinterpret_cast<INT_PTR>(GetPropA(h, toolkit::Label::kTextMarginProp)));
+  RECT need = {0, 0, r.right - r.left - 2 * margin, 0};
   {
     const testing_support::WindowDC screen(h);
     const testing_support::Selection font(

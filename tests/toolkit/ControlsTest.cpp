@@ -2,6 +2,7 @@
 // the flat buttons as painted and the message-box seam.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <utility>
 
@@ -65,6 +66,60 @@ TEST_F(Controls, ComboClickFiresOnAPickAndArrowKeysButNeverOnTyping) {
   p.combo.SetText("Time Frames");
   EXPECT_EQ(p.combo.Text(), "Time Frames");
   EXPECT_EQ(p.clicks.size(), 2u);
+}
+
+// A label with a text margin keeps its text that far off both edges, in its own colours, as it
+// paints itself and as it prints; without one the text starts at the edge, as the class draws it.
+TEST_F(Controls, ALabelWithATextMarginKeepsItsTextOffBothEdges) {
+  using testing_support::Shot;
+  constexpr COLORREF kBack = 0x00C0C0C0, kFore = 0x00800000;
+  constexpr int kMargin = 3;
+  Panel& p = registry.get<Panel>();
+  p.label.SetBounds(100, 1000, 1500, 1200);  // several lines of text
+  p.label.SetBackColor(kBack);
+  p.label.SetForeColor(kFore);
+  // Lines of narrow words, so that each wrapped line ends close to the room's right edge.
+  p.label.SetCaption("W l l l l l l l l l l l l l l l l l l l l l l l l l l l l l l l l l l l l l");
+  p.Show();
+  const HWND h = p.label.Hwnd();
+
+  TEXTMETRICA tm = {};
+  {
+    const testing_support::WindowDC dc(h);
+    const testing_support::Selection font(
+        dc.get(), reinterpret_cast<HFONT>(SendMessageA(h, WM_GETFONT, 0, 0)));
+    GetTextMetricsA(dc.get(), &tm);
+  }
+  const int lineHeight = tm.tmHeight;
+  ASSERT_GT(lineHeight, 0);
+
+  const Shot plain(h);
+  ASSERT_GT(plain.w, 2 * kMargin);
+  EXPECT_GT(plain.Count(kFore, 0, kMargin), 0) << "the class draws from the very edge";
+
+  p.label.SetTextMargin(kMargin);
+  EXPECT_EQ(reinterpret_cast<INT_PTR>(GetPropA(h, toolkit::Label::kTextMarginProp)), kMargin);
+  for (Shot::From from : {Shot::From::kRepaint, Shot::From::kPrint}) {
+    SCOPED_TRACE(from == Shot::From::kPrint ? "printed" : "painted");
+    const Shot shot(h, from);
+    const int all = shot.Height() * kMargin;
+    EXPECT_EQ(shot.Count(kBack, 0, kMargin), all);
+    EXPECT_EQ(shot.Count(kBack, shot.w - kMargin, shot.w), all);
+    EXPECT_GT(shot.Count(kFore, kMargin, shot.w - kMargin), 0);
+    // Still wrapped: ink over more than one line's height.
+    int top = shot.Height(), bottom = -1;
+    for (int y = 0; y < shot.Height(); ++y) {
+      for (int x = 0; x < shot.w; ++x) {
+        if (shot.At(x, y) != kFore) continue;
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+      }
+    }
+    EXPECT_GT(bottom - top + 1, lineHeight);
+  }
+
+  p.label.SetTextMargin(0);
+  EXPECT_EQ(GetPropA(h, toolkit::Label::kTextMarginProp), nullptr);
 }
 
 TEST_F(Controls, TextBoxChangeFollowsEveryChangeOfItsText) {
