@@ -32,7 +32,6 @@ class SteppedClock : public toolkit::Clock {
   }
   DWORD Milliseconds() override { return GetTickCount(); }
   uint64_t MonotonicMs() override { return monotonic; }
-  void Sleep(DWORD) override {}
   uint64_t monotonic = 1'000'000;
 };
 
