@@ -1,5 +1,8 @@
 // Bad input: each configuration file in turn holds something broken. Every run must start, count,
 // stay responsive, end cleanly at Exit and change no other file.
+#include <cctype>
+#include <tuple>
+
 #include "e2e/Harness.h"
 
 namespace e2e {
@@ -36,79 +39,87 @@ std::map<std::string, std::string> Snapshot() {
   return files;
 }
 
-// One case per configuration file, so that the table can be spread over several desktops.
-class BadInput : public EndToEnd, public ::testing::WithParamInterface<size_t> {};
+// One case per configuration file and kind of broken content, each a run of its own, so that a
+// failed case leaves the others to run and the table can be spread over several desktops. A new
+// kind of bad file is one more entry of BadContents.
+using Case =
+    std::tuple<size_t, size_t>;  // the file's index in DefaultFiles, the kind's in BadContents
 
-TEST_P(BadInput, EveryKindOfBrokenContent) {
-  const auto bad = BadContents();
-  const auto defaults = DefaultFiles();
-  ASSERT_LT(GetParam(), defaults.size());
-  const std::string& file = defaults[GetParam()].first;
-  {
-    for (const Bad& b : bad) {
-      SCOPED_TRACE(file + " holding " + b.name);
-      LayOutConfiguration();
-      WriteBytes(kConfigDir + file, b.bytes);
-      // A broken offset file may leave any of the listed offsets up to the default in force; the
-      // run, from its start to Exit, keeps clear of each.
-      if (file == "alertTime.txt") WaitClearOfTheAlert(kMenuActSeconds, 10, 20);
-      const auto before = Snapshot();
+class BadInput : public EndToEnd, public ::testing::WithParamInterface<Case> {};
 
-      Program program;
-      ASSERT_TRUE(program.Started());
-      // The start-up check may run first (a broken verify.cfg is not empty) and take its time.
-      HWND chooser = program.Find("Keldmark", WS_EX_APPWINDOW, 30000);
-      ASSERT_NE(chooser, nullptr) << "no chooser";
-      std::vector<HWND> combos = Children(chooser, "ComboBox");
-      ASSERT_EQ(combos.size(), 3u);
-      // Start a countdown when the time-frame list still offers 15; a broken list may not.
-      LRESULT index = SendMessageA(combos[0], CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
-                                   reinterpret_cast<LPARAM>("15"));
-      HWND timer = nullptr;
-      if (index >= 0) {
-        PickWithMouse(combos[0], "15");
-        timer = program.Find("Keldmark", WS_EX_TOOLWINDOW, 10000);
-        if (timer) {
-          Sleep(400);
-          std::vector<HWND> labels = Children(timer, "Static");
-          ASSERT_FALSE(labels.empty());
-          std::string shown = Text(labels[0]);
-          EXPECT_TRUE(shown.size() == 5 && shown[2] == ':') << "display " << shown;
-        }
-      }
-      DWORD_PTR answer = 0;
-      EXPECT_TRUE(SendMessageTimeoutA(chooser, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, &answer))
-          << "not responding";
+TEST_P(BadInput, StartsCountsAndEndsCleanly) {
+  const auto [fileIndex, kindIndex] = GetParam();
+  const std::string file = DefaultFiles().at(fileIndex).first;
+  const Bad bad = BadContents().at(kindIndex);
+  SCOPED_TRACE(file + " holding " + bad.name);
+  WriteBytes(kConfigDir + file, bad.bytes);
+  // A broken offset file may leave any of the listed offsets up to the default in force; the
+  // run, from its start to Exit, keeps clear of each.
+  if (file == "alertTime.txt") WaitClearOfTheAlert(kMenuActSeconds, 10, 20);
+  const auto before = Snapshot();
 
-      if (timer) {
-        // The chooser hides once a countdown runs: Exit is then the last item of the icon's menu,
-        // clicked. The journeys pick from the menu with the keyboard as well; this table makes
-        // 170 picks a run, and one keyed pick in some thousands left the menu open under Wine.
-        PickFromIconMenuWithMouse(program, {{&kFunctionsMenu, "Exit"}});
-      } else {
-        HWND exit = nullptr;
-        for (HWND button : Children(chooser, "Button")) {
-          if (Text(button) == "Exit") exit = button;
-        }
-        ASSERT_NE(exit, nullptr);
-        ASSERT_TRUE(IsWindowVisible(chooser));
-        ClickAt(exit);
-      }
-      ASSERT_TRUE(program.EndsWithin(15000)) << "did not end";
-      EXPECT_EQ(program.ExitCode(), 0u);
-
-      // No other file changed. The countdown window saves its own place at exit, and the
-      // balloon its own when a frame's alert happened to come during the run.
-      const auto after = Snapshot();
-      for (const auto& [name, bytes] : before) {
-        if (name == file || name.rfind("Positions\\", 0) == 0) continue;
-        EXPECT_EQ(after.at(name), bytes) << name << " changed";
-      }
+  Program program;
+  ASSERT_TRUE(program.Started());
+  // The start-up check may run first (a broken verify.cfg is not empty) and take its time.
+  HWND chooser = program.Find("Keldmark", WS_EX_APPWINDOW, 30000);
+  ASSERT_NE(chooser, nullptr) << "no chooser";
+  std::vector<HWND> combos = Children(chooser, "ComboBox");
+  ASSERT_EQ(combos.size(), 3u);
+  // Start a countdown when the time-frame list still offers 15; a broken list may not.
+  LRESULT index = SendMessageA(combos[0], CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                               reinterpret_cast<LPARAM>("15"));
+  HWND timer = nullptr;
+  if (index >= 0) {
+    PickWithMouse(combos[0], "15");
+    timer = program.Find("Keldmark", WS_EX_TOOLWINDOW, 10000);
+    if (timer) {
+      std::vector<HWND> labels = Children(timer, "Static");
+      ASSERT_FALSE(labels.empty());
+      EXPECT_TRUE(WaitForTheClock(labels[0], 15))
+          << "the display shows " << Text(labels[0]) << ", not the time left";
     }
+  }
+  DWORD_PTR answer = 0;
+  EXPECT_TRUE(SendMessageTimeoutA(chooser, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, &answer))
+      << "not responding";
+
+  if (timer) {
+    // The chooser hides once a countdown runs: Exit is then the last item of the icon's menu,
+    // clicked. The journeys pick from the menu with the keyboard as well; this table makes
+    // 170 picks a run, and one keyed pick in some thousands left the menu open under Wine.
+    PickFromIconMenuWithMouse(program, {{&kFunctionsMenu, "Exit"}});
+  } else {
+    HWND exit = ChildWithText(chooser, "Button", "Exit");
+    ASSERT_NE(exit, nullptr);
+    ASSERT_TRUE(IsWindowVisible(chooser));
+    ClickAt(exit);
+  }
+  ASSERT_TRUE(program.EndsWithin(15000)) << "did not end";
+  EXPECT_EQ(program.ExitCode(), 0u);
+
+  // No other file changed. The countdown window saves its own place at exit, and the
+  // balloon its own when a frame's alert happened to come during the run.
+  const auto after = Snapshot();
+  for (const auto& [name, bytes] : before) {
+    if (name == file || name.rfind("Positions\\", 0) == 0) continue;
+    EXPECT_EQ(after.at(name), bytes) << name << " changed";
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryFile, BadInput, ::testing::Range<size_t>(0, DefaultFiles().size()));
+// "Colors\TimeFont.txt" holding "a 5 MB line" as Colors_TimeFont_txt_a_5_MB_line.
+std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
+  std::string name = DefaultFiles().at(std::get<0>(info.param)).first + " " +
+                     BadContents().at(std::get<1>(info.param)).name;
+  for (char& c : name) {
+    if (!isalnum(static_cast<unsigned char>(c))) c = '_';
+  }
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryFile, BadInput,
+                         ::testing::Combine(::testing::Range<size_t>(0, DefaultFiles().size()),
+                                            ::testing::Range<size_t>(0, BadContents().size())),
+                         CaseName);
 
 }  // namespace
 }  // namespace e2e
