@@ -89,6 +89,17 @@ void PickFirstWithMouse(HWND combo) {
   LeftClick(ScreenPoint(list, {(item.left + item.right) / 2, (item.top + item.bottom) / 2}));
 }
 
+// A window's text, or "<hung>" when its program does not answer within 5 s.
+std::string TextUnlessHung(HWND h) {
+  char text[256] = {};
+  DWORD_PTR got = 0;
+  if (!SendMessageTimeoutA(h, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text),
+                           SMTO_ABORTIFHUNG, 5000, &got)) {
+    return "<hung>";
+  }
+  return text;
+}
+
 // A large file goes as soon as its case ends, however it ends.
 struct RemovedAtTheEnd {
   std::string path;
@@ -153,8 +164,11 @@ TEST_P(BadInput, StartsCountsAndEndsCleanly) {
     } else {
       PickFirstWithMouse(combos[0]);
     }
-    frame = Text(combos[0]);
+    frame = TextUnlessHung(combos[0]);
     timer = program.Find("Keldmark", WS_EX_TOOLWINDOW, 10000);
+    if (offers15) {
+      EXPECT_NE(timer, nullptr) << "the pick of 15 started nothing";
+    }
     if (timer && offers15) {
       std::vector<HWND> labels = Children(timer, "Static");
       ASSERT_FALSE(labels.empty());
@@ -167,8 +181,10 @@ TEST_P(BadInput, StartsCountsAndEndsCleanly) {
               !timer   ? "no countdown window"
               : counts ? "counts 15"
                        : ("picked <" + frame + ">").c_str());
+  // A program that hangs fails here, and goes at the end of the case; the steps below would wait
+  // on it for ever.
   DWORD_PTR answer = 0;
-  EXPECT_TRUE(SendMessageTimeoutA(chooser, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, &answer))
+  ASSERT_TRUE(SendMessageTimeoutA(chooser, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, &answer))
       << "not responding";
 
   if (timer) {
