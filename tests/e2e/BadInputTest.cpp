@@ -63,7 +63,8 @@ void LayOut(const std::string& path, const Bad& bad) {
     return WriteBytes(path, std::string(static_cast<size_t>(bad.size) - 2, '7') + "\r\n");
   }
   if (bad.made == Bad::Made::kEmptyLines) {
-    return WriteBytes(path, std::string(static_cast<size_t>(bad.size), '\n'));
+    // Ended by a lone CR each, which every reader of the program has always taken for a line end.
+    return WriteBytes(path, std::string(static_cast<size_t>(bad.size), '\r'));
   }
   HANDLE h = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                          FILE_ATTRIBUTE_NORMAL, nullptr);
