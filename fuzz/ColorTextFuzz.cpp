@@ -25,8 +25,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (const std::optional<int32_t> edge = config::ParsePosition(text)) {
     // A window saves its edge as PositionText and reads it back at the next start.
     FUZZ_CHECK(config::ParsePosition(config::PositionText(*edge)) == edge, text);
-    // A position is a plain signed decimal, which the colour reader takes the same way.
-    FUZZ_CHECK(config::ColorFromText(text) == edge, text);
+    // A position is a plain signed decimal, which the colour reader takes the same way, as long
+    // as it is no longer than a colour text can be.
+    if (text.size() <= config::kMaxColorText) FUZZ_CHECK(config::ColorFromText(text) == edge, text);
   }
   return 0;
 }

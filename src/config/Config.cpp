@@ -4,6 +4,8 @@
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 
+#include <algorithm>
+
 namespace config {
 namespace {
 
@@ -25,19 +27,29 @@ class UniqueFile {
 
 constexpr std::string_view kLineEnd = "\r\n";
 
-// The whole file, or nothing when it cannot be opened. Others may have it open: a reader only
-// needs what is there now.
-std::string ReadAll(const std::string& path) {
+// The first bytes of a file, at most kReadBound of them, and whether they are all of it; nothing
+// when it cannot be opened. Others may have it open: a reader only needs what is there now.
+struct Head {
+  std::string bytes;
+  bool whole = true;
+};
+
+Head ReadHead(const std::string& path) {
   UniqueFile file(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
                               nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-  std::string bytes;
-  if (!file.Valid()) return bytes;
-  char buffer[4096];
+  Head head;
+  if (!file.Valid()) return head;
+  // One byte past the bound tells a file that ends there from one that goes on.
+  char buffer[kReadBound + 1];
+  DWORD total = 0;
   DWORD got = 0;
-  while (ReadFile(file.get(), buffer, sizeof buffer, &got, nullptr) && got > 0) {
-    bytes.append(buffer, got);
+  while (total < sizeof buffer &&
+         ReadFile(file.get(), buffer + total, sizeof buffer - total, &got, nullptr) && got > 0) {
+    total += got;
   }
-  return bytes;
+  head.whole = total <= kReadBound;
+  head.bytes.assign(buffer, std::min<DWORD>(total, kReadBound));
+  return head;
 }
 
 bool WriteAll(HANDLE file, std::string_view bytes) {
@@ -192,11 +204,19 @@ bool DirectoryExists(const std::string& path) {
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
-std::string ReadLastField(const std::string& path) { return ParseLastField(ReadAll(path)); }
+std::string ReadLastField(const std::string& path) { return ParseLastField(ReadHead(path).bytes); }
 
-std::vector<std::string> ReadListFile(const std::string& path) {
-  return ParseListLines(ReadAll(path));
+ListRead ReadList(const std::string& path) {
+  Head head = ReadHead(path);
+  if (!head.whole) {
+    // The bound fell inside a line: what of it was read is not the line the file holds.
+    const size_t lastEnd = head.bytes.find_last_of("\r\n");
+    head.bytes.resize(lastEnd == std::string::npos ? 0 : lastEnd + 1);
+  }
+  return {ParseListLines(head.bytes), head.whole};
 }
+
+std::vector<std::string> ReadListFile(const std::string& path) { return ReadList(path).entries; }
 
 bool WriteValueFile(const std::string& path, std::string_view text) {
   return ReplaceWith(path, Line(text));

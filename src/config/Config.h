@@ -19,10 +19,28 @@ bool FileExists(const std::string& path);
 // True when a directory exists at the path, which is given with its trailing backslash.
 bool DirectoryExists(const std::string& path);
 
-// The value of a value file (see ParseLastField); the empty string when it cannot be opened.
+// How much of a configuration file a reader reads, at most; whatever lies beyond is never read,
+// so that no file, however large, costs more than this in time or memory. The program's own
+// files are far smaller: a value is a number, a switch or a path of at most MAX_PATH; the
+// default lists are 67 and 20 bytes. A list this long holds some thousand entries, more than
+// anyone picks from, and every entry of them fills the chooser's lists in a moment.
+inline constexpr size_t kReadBound = 4096;
+
+// The value of a value file (see ParseLastField) as far as the read bound; the empty string
+// when it cannot be opened.
 std::string ReadLastField(const std::string& path);
 
-// Every line of a list file (see ParseListLines); one empty entry when it cannot be opened.
+// The lines of a list file (see ParseListLines) that end within the read bound, and whether
+// that was the whole file. A line that the bound cuts is not an entry: a list cut at the bound
+// keeps only its whole lines, or one empty entry when none ends before the bound. A file that
+// cannot be opened is one empty entry, and whole.
+struct ListRead {
+  std::vector<std::string> entries;
+  bool whole = true;
+};
+ListRead ReadList(const std::string& path);
+
+// The entries of ReadList, for a reader that takes what fits.
 std::vector<std::string> ReadListFile(const std::string& path);
 
 // The writers. A write that cannot be done (a missing directory, a read-only or locked file) is

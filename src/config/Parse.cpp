@@ -23,6 +23,11 @@ std::string_view TrimBlanks(std::string_view text) {
   return text.substr(first, last - first + 1);
 }
 
+std::string_view WithoutByteOrderMark(std::string_view bytes) {
+  if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
+  return bytes;
+}
+
 std::optional<int32_t> FitSigned(bool negative, uint64_t magnitude) {
   const int64_t value =
       negative ? -static_cast<int64_t>(magnitude) : static_cast<int64_t>(magnitude);
@@ -128,6 +133,7 @@ std::optional<int32_t> FromDecimal(std::string_view text) {
 }  // namespace
 
 std::string ParseLastField(std::string_view bytes) {
+  bytes = WithoutByteOrderMark(bytes);
   std::string value;
   size_t pos = 0;
   while (pos < bytes.size()) {
@@ -165,27 +171,20 @@ std::string ParseLastField(std::string_view bytes) {
 }
 
 std::vector<std::string> ParseListLines(std::string_view bytes) {
+  bytes = WithoutByteOrderMark(bytes);
   std::vector<std::string> lines;
-  // The line carries over a read that finds nothing, which is how an empty file still gives
-  // its one empty entry.
-  std::string line;
   size_t pos = 0;
   do {
-    if (pos < bytes.size()) {
-      const size_t end = std::min(bytes.find('\r', pos), bytes.size());
-      line.assign(bytes.substr(pos, end - pos));
-      pos = end;
-      if (pos < bytes.size()) {
-        ++pos;  // the CR
-        if (pos < bytes.size() && bytes[pos] == '\n') ++pos;
-      }
-    }
-    lines.push_back(line);
+    const size_t end = std::min(bytes.find_first_of("\r\n", pos), bytes.size());
+    lines.emplace_back(bytes.substr(pos, end - pos));
+    pos = end;
+    ConsumeLineEnd(bytes, pos);
   } while (pos < bytes.size());
   return lines;
 }
 
 std::optional<int32_t> ColorFromText(std::string_view text) {
+  if (text.size() > kMaxColorText) return std::nullopt;
   text = TrimBlanks(text);
   if (text.empty()) return std::nullopt;
   if (text[0] == '&') {

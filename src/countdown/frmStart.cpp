@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/CloseDowns.h"
@@ -27,6 +28,17 @@ constexpr COLORREF kListText = 0x00404040;
 constexpr char kFramesText[] = "Time Frames";
 constexpr char kSecondsText[] = "Seconds Remain";
 
+// The longest time frame or alert offset the chooser takes from a file. Either is a number and
+// maybe a word; the text goes on into the countdown window's label, the icon's tip and the
+// balloon, which draw a text of this length at once and a line of a megabyte not at all. A
+// longer one is of no use, so it counts as a text with no number in it: the empty one.
+constexpr size_t kMaxChoiceText = 255;
+
+std::string Usable(std::string text) {
+  if (text.size() > kMaxChoiceText) text.clear();
+  return text;
+}
+
 // Adds every line of a list file to each list, in file order. A missing file leaves the lists as
 // they are and calls for the repair, which comes back here through Reset.
 void FillFrom(std::string_view name, std::initializer_list<toolkit::ComboBox*> lists) {
@@ -35,7 +47,8 @@ void FillFrom(std::string_view name, std::initializer_list<toolkit::ComboBox*> l
     app::CallForRepair();
     return;
   }
-  const std::vector<std::string> entries = config::ReadListFile(path);
+  std::vector<std::string> entries = config::ReadListFile(path);
+  for (std::string& entry : entries) entry = Usable(std::move(entry));
   for (toolkit::ComboBox* list : lists) {
     for (const std::string& entry : entries) list->AddItem(entry);
   }
@@ -159,7 +172,7 @@ void frmStart::alert() {
     app::CallForRepair();
     return;
   }
-  const std::string persistent = config::ReadLastField(path);
+  const std::string persistent = Usable(config::ReadLastField(path));
 
   frmTimer& timer = forms.get<frmTimer>();
   timer.cmdStopTimer();

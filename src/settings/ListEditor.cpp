@@ -3,6 +3,7 @@
 #include "settings/ListEditor.h"
 
 #include <algorithm>
+#include <string>
 
 #include "app/Forms.h"
 #include "app/Repair.h"
@@ -59,8 +60,23 @@ void ListEditor::Load_Click() {
     Unload();
     return;
   }
+  const config::ListRead list = config::ReadList(path);
+  // The box must hold the whole list, or "Save Me" would write back what it shows and the rest
+  // would be gone. A list past the read bound is not read whole, and the box ends its text at a
+  // NUL; either way the user hears why, and the editor goes before it was ever seen.
+  const bool hasNul = std::any_of(list.entries.begin(), list.entries.end(),
+                                  [](const auto& e) { return e.find('\0') != std::string::npos; });
+  if (!list.whole || hasNul) {
+    const std::string why = !list.whole ? " is longer than " + std::to_string(config::kReadBound) +
+                                              " bytes, which is more than the editor reads"
+                                        : " holds a NUL character, which the editor cannot show";
+    toolkit::MsgBox(std::string(file_) + why +
+                    ". It was not opened, so that nothing of it is lost by a save.");
+    Unload();
+    return;
+  }
   std::string text;
-  for (const std::string& entry : config::ReadListFile(path)) text += entry + "\r\n";
+  for (const std::string& entry : list.entries) text += entry + "\r\n";
   Text1.SetText(text);
 }
 

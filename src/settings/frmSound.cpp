@@ -42,8 +42,10 @@ void frmSound::Form_Load() { Fill(); }
 void frmSound::Fill() { SetPath(app::ReadOrCallForRepair(config::kSoundTxt)); }
 
 void frmSound::SetPath(const std::string& value) {
-  // An empty Sound.txt still leaves the alert something to play.
-  Text1.SetText(value.empty() ? std::string(config::DefaultSoundFile) : value);
+  // An empty Sound.txt still leaves the alert something to play. So does one whose path is too
+  // long for any file the player could open: such a path is no path at all.
+  const bool usable = !value.empty() && value.size() < MAX_PATH;
+  Text1.SetText(usable ? value : std::string(config::DefaultSoundFile));
 }
 
 void frmSound::Reset_Click() { Fill(); }

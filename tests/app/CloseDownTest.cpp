@@ -87,6 +87,33 @@ TEST_F(CloseDowns, EachExitClosesEveryWindowOfTheProgramOnce) {
   }
 }
 
+// The two exits close the same windows in orders of their own, and each keeps its order: the
+// chooser's Exit closes the repair window before the alert-seconds editor and the menu and the
+// balloon before the chooser; the menu's Exit the other way round in both places.
+TEST_F(CloseDowns, EachExitClosesTheWindowsInItsOwnOrder) {
+  const struct {
+    const Exit& exit;
+    std::vector<std::string> order;
+  } cases[] = {
+      {kExits[0],
+       {"frmMinE", "frmOops", "frmSecE", "frmReference", "frmControlP", "frmSound", "frmAbout",
+        "frmFAQ", "frmTimer", "frmMenu", "Balloon", "frmStart", "frmSplash", "frmLoad"}},
+      {kExits[1],
+       {"frmMinE", "frmSecE", "frmOops", "frmReference", "frmControlP", "frmSound", "frmAbout",
+        "frmFAQ", "frmTimer", "frmStart", "Balloon", "frmMenu", "frmSplash", "frmLoad"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.exit.name);
+    std::vector<std::string> order;
+    for (app::UnloadStep step : c.exit.steps) {
+      auto window = std::find_if(kEveryWindow.begin(), kEveryWindow.end(),
+                                 [&](const Listed& w) { return w.unload == step; });
+      order.push_back(window == kEveryWindow.end() ? "<not a window of the list>" : window->name);
+    }
+    EXPECT_EQ(order, c.order);
+  }
+}
+
 TEST_F(CloseDowns, EachExitWithEveryWindowLoadedLeavesNothingLoaded) {
   for (const Exit& exit : kExits) {
     SCOPED_TRACE(exit.name);

@@ -99,6 +99,86 @@ TEST_F(ConfigFiles, ReadListFileReadsEveryLineOfEachFile) {
   }
 }
 
+// Files of any size: a reader takes the first kReadBound bytes and never looks past them. A list
+// keeps the lines that end within them and says that it is not whole; a line the bound cuts in
+// two is no entry.
+TEST_F(ConfigFiles, AReaderReadsNoFurtherThanTheBound) {
+  constexpr size_t kBound = config::kReadBound;
+  const std::string lines = [] {
+    std::string text;
+    for (int i = 0; text.size() < 2 * kBound; ++i) text += std::to_string(i % 100) + "\r\n";
+    return text;
+  }();
+  const size_t lastEnd = lines.rfind("\r\n", kBound - 2) + 2;  // the last line end in the bound
+  const std::vector<std::string> linesInBound =
+      config::ParseListLines(std::string_view(lines).substr(0, lastEnd));
+  struct Case {
+    std::string label, bytes, value;
+    std::vector<std::string> entries;
+    bool whole;
+  } cases[] = {
+      {"exactly the bound",
+       std::string(kBound - 2, '7') + "\r\n",
+       std::string(kBound - 2, '7'),
+       {std::string(kBound - 2, '7')},
+       true},
+      // The bound falls between the CR and the LF, and the CR ends the line all the same.
+      {"the line end across the bound",
+       std::string(kBound - 1, '7') + "\r\n",
+       std::string(kBound - 1, '7'),
+       {std::string(kBound - 1, '7')},
+       false},
+      {"one line past the bound",
+       std::string(kBound, '7') + "\r\n",
+       std::string(kBound, '7'),
+       {""},
+       false},
+      {"one line of 1 MB", std::string(1 << 20, '7'), std::string(kBound, '7'), {""}, false},
+      {"many lines past the bound", lines, std::string(lines, lastEnd, kBound - lastEnd),
+       linesInBound, false},
+      {"a value past the bound is not read",
+       "20\r\n" + std::string(1 << 20, ' ') + "\r\n30\r\n",
+       "",
+       {"20"},
+       false},
+      {"LF lines past the bound", std::string(1 << 20, '\n'), "",
+       std::vector<std::string>(kBound, ""), false},
+  };
+  const std::string path = config::Path(config::kMinutesTxt);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    PutBytes(path, c.bytes);
+    EXPECT_EQ(config::ReadLastField(path), c.value);
+    const config::ListRead list = config::ReadList(path);
+    EXPECT_EQ(list.entries, c.entries);
+    EXPECT_EQ(list.whole, c.whole);
+  }
+  for (const auto& c : kListCases) {
+    SCOPED_TRACE(c.label);
+    PutBytes(path, c.bytes);
+    EXPECT_TRUE(config::ReadList(path).whole);
+  }
+}
+
+// A sparse file of 3 GB, made by moving its end: nothing is written, and it holds only NULs. Read
+// whole it would not even fit in memory.
+TEST_F(ConfigFiles, A3GbFileReadsAsItsFirstBytes) {
+  const std::string path = config::Path(config::kVerifyCfg);
+  HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(file, INVALID_HANDLE_VALUE);
+  LARGE_INTEGER size;
+  size.QuadPart = 3LL << 30;
+  const bool made = SetFilePointerEx(file, size, nullptr, FILE_BEGIN) && SetEndOfFile(file);
+  CloseHandle(file);
+  ASSERT_TRUE(made);
+  EXPECT_EQ(config::ReadLastField(path), std::string(config::kReadBound, '\0'));
+  const config::ListRead list = config::ReadList(path);
+  EXPECT_EQ(list.entries, std::vector<std::string>{""});
+  EXPECT_FALSE(list.whole);
+  DeleteFileA(path.c_str());
+}
+
 TEST_F(ConfigFiles, AFileThatCannotBeOpenedReadsEmpty) {
   for (const std::string& path : {config::Path(config::kSoundTxt), root_ + "Missing\\Sound.txt",
                                   root_ + "Colors", std::string()}) {

@@ -100,7 +100,7 @@ TEST(ColorFromText, ConvertsColourTexts) {
       {"1e3", std::nullopt},
       {"0x10", std::nullopt},
       // Long digit runs must neither overflow nor wrap round into range.
-      {std::string(200, '0') + "1", 1},
+      {std::string(60, '0') + "1", 1},
       {std::string(40, '9'), std::nullopt},
       {"-" + std::string(40, '9'), std::nullopt},
       {"18446744073709551616", std::nullopt},
@@ -108,6 +108,13 @@ TEST(ColorFromText, ConvertsColourTexts) {
       {std::string(40, '9') + ".5", std::nullopt},
       {"&H" + std::string(40, '0') + "1", 1},
       {"&H" + std::string(40, 'F'), std::nullopt},
+      // A text longer than any colour anyone writes does not convert, whatever it holds; up to
+      // that length, blanks count too.
+      {std::string(config::kMaxColorText - 1, '0') + "1", 1},
+      {std::string(config::kMaxColorText, '0') + "1", std::nullopt},
+      {std::string(config::kMaxColorText - 3, ' ') + "255", 255},
+      {std::string(config::kMaxColorText, ' ') + "255", std::nullopt},
+      {"12632256" + std::string(200, ' '), std::nullopt},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE("text <" + c.text + ">");

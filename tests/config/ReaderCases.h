@@ -8,6 +8,9 @@
 
 namespace config_test {
 
+using namespace std::string_literals;
+using namespace std::string_view_literals;
+
 struct LastFieldCase {
   std::string_view label;
   std::string_view bytes;
@@ -34,6 +37,24 @@ inline const LastFieldCase kLastFieldCases[] = {
     {"negative position", "-150 \r\n", "-150"},
     {"lone CR ends a line", "1\r\r", ""},
     {"lone LF ends a line", "2\n3", "3"},
+    {"LF line ends only", "1\n2\n3\n", "3"},
+    {"CR line ends only", "1\r2\r3\r", "3"},
+    {"a byte-order mark is no part of the first line",
+     "\xEF\xBB\xBF"
+     "20\r\n",
+     "20"},
+    {"a byte-order mark before a quoted value", "\xEF\xBB\xBF\"0,0,0\"\r\n", "0,0,0"},
+    {"a byte-order mark alone", "\xEF\xBB\xBF", ""},
+    {"a byte-order mark is dropped only at the start",
+     "1,\xEF\xBB\xBF"
+     "2\r\n",
+     "\xEF\xBB\xBF"
+     "2"},
+    {"a NUL in the middle is an ordinary byte",
+     "2\0"
+     "0\r\n"sv,
+     "2\0"
+     "0"sv},
     {"quoted field spans line ends", "\"a\r\nb\"\r\n", "a\r\nb"},
     {"text after a closing quote is skipped", "\"ab\"cd\r\n", "ab"},
     {"text after a closing quote up to a comma", "\"ab\"cd,ef\r\n", "ef"},
@@ -60,7 +81,31 @@ inline const ListCase kListCases[] = {
     {"quotes are kept", "\"10\"\r\n", {"\"10\""}},
     // Decisions of our own beyond those above.
     {"lone CR ends a line", "1\r2", {"1", "2"}},
-    {"lone LF stays in the line", "1\n2\r\n", {"1\n2"}},
+    {"lone LF ends a line", "1\n2\r\n", {"1", "2"}},
+    {"LF line ends only", "1\n2\n3\n", {"1", "2", "3"}},
+    {"CR line ends only", "1\r2\r3\r", {"1", "2", "3"}},
+    {"CR LF line ends", "1\r\n2\r\n3\r\n", {"1", "2", "3"}},
+    {"LF CR is two line ends", "1\n\r2", {"1", "", "2"}},
+    {"mixed line ends", "1\r\n2\n3\r4", {"1", "2", "3", "4"}},
+    {"empty LF lines", "\n\n", {"", ""}},
+    {"a byte-order mark is no part of the first line",
+     "\xEF\xBB\xBF"
+     "1\r\n2\r\n",
+     {"1", "2"}},
+    {"a byte-order mark alone", "\xEF\xBB\xBF", {""}},
+    {"a byte-order mark is dropped only at the start",
+     "1\r\n\xEF\xBB\xBF"
+     "2\r\n",
+     {"1",
+      "\xEF\xBB\xBF"
+      "2"}},
+    {"a NUL in the middle stays in its line",
+     "1\r\n2\0"
+     "5\r\n3\r\n"sv,
+     {"1",
+      "2\0"
+      "5"s,
+      "3"}},
     {"blanks are kept", " 5 \r\n", {" 5 "}},
 };
 

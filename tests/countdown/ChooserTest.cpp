@@ -821,4 +821,33 @@ TEST_F(Chooser, EveryLabelDragsWithTheLeftButtonAndOpensTheMenuWithTheRight) {
   testing_support::PumpFor(50);
 }
 
+// ---- Lists of any shape ----
+
+// Any line end ends an entry and a byte-order mark is no part of the first one. A text longer
+// than any time frame or offset counts as one with no number in it: an empty entry in its
+// place, and an alert offset that is never met.
+TEST_F(Chooser, EveryLineIsAnEntryAndNoTextLongerThanAChoiceReachesTheLists) {
+  const std::string longest(255, '7'), tooLong(256, '8');
+  dir.WriteBytes("Minutes.txt",
+                 "\xEF\xBB\xBF"
+                 "1\n2\r15\r\n" +
+                     longest + "\r\n" + tooLong + "\r\n");
+  dir.WriteBytes("ASeconds.txt", "10\n" + tooLong + "\n20");
+  dir.WriteBytes("alertTime.txt", tooLong + "\r\n");
+  frmStart& s = Open();
+  EXPECT_EQ(EntriesOf(s.Combo1), (std::vector<std::string>{"1", "2", "15", longest, ""}));
+  EXPECT_EQ(EntriesOf(s.Combo2), (std::vector<std::string>{"10", "", "20"}));
+  EXPECT_EQ(EntriesOf(s.Combo3), EntriesOf(s.Combo2));
+
+  Pick(s.Combo1, "15");
+  frmTimer* t = forms.loaded<frmTimer>();
+  ASSERT_NE(t, nullptr);
+  EXPECT_EQ(t->PeriodMinutes, 15);
+  EXPECT_TRUE(t->tmrDisplayTime.Enabled());
+  EXPECT_EQ(AlertSeconds, "");
+  EXPECT_EQ(t->Text1, " Second Alert!");
+  EXPECT_EQ(AlertTimeFile(), tooLong + "\r\n");
+  EXPECT_FALSE(RepairCalled());
+}
+
 }  // namespace

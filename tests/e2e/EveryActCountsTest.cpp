@@ -54,14 +54,6 @@ void TypeOver(HWND box, const std::string& text) {
   TypeText(text);
 }
 
-// The display against the clock read just before and after it, or the second before, since the
-// display turns up to a tick after the clock.
-bool ShowsTheClock(const std::string& shown, const SYSTEMTIME& before, const SYSTEMTIME& after,
-                   int minutes) {
-  return shown == Expected(before, minutes) || shown == Expected(after, minutes) ||
-         shown == Display(SecondsLeft(before, minutes) % (minutes * 60) + 1);
-}
-
 // ---- Sound files that tell when they were read ----
 
 // A real wave file: a tenth of a second of silence, 8 kHz, 8 bits, mono.

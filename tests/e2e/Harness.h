@@ -227,6 +227,27 @@ inline std::string Expected(const SYSTEMTIME& t, int minutes) {
   return Display(SecondsLeft(t, minutes));
 }
 
+// Whether a display read between two readings of the clock shows one of them, or the second
+// before the first: the display turns up to a tick (a quarter second) after the clock.
+inline bool ShowsTheClock(const std::string& shown, const SYSTEMTIME& before,
+                          const SYSTEMTIME& after, int minutes) {
+  return shown == Expected(before, minutes) || shown == Expected(after, minutes) ||
+         shown == Display(SecondsLeft(before, minutes) % (minutes * 60) + 1);
+}
+
+// Waits until the display shows the clock, as it does from the first tick of a (re)start on.
+inline bool WaitForTheClock(HWND display, int minutes, DWORD ms = 5000) {
+  return WaitFor(
+      [&] {
+        SYSTEMTIME before, after;
+        GetLocalTime(&before);
+        std::string shown = Text(display);
+        GetLocalTime(&after);
+        return ShowsTheClock(shown, before, after, minutes);
+      },
+      ms);
+}
+
 // Reads the countdown's display a few times, a little over half a second apart, and checks each
 // against the clock read just before and after it, or the second before, since the display turns
 // up to a tick after the clock. The alerts hold the tick for about 3.5 s (a 700 ms pause, then a
@@ -240,8 +261,7 @@ inline void ExpectDisplayFollowsTheClock(HWND display, int minutes, int times = 
     std::string shown = Text(display);
     GetLocalTime(&after);
     const long long first = SecondsLeft(before, minutes);
-    bool matches = shown == Expected(before, minutes) || shown == Expected(after, minutes) ||
-                   shown == Display(first % (minutes * 60) + 1);
+    bool matches = ShowsTheClock(shown, before, after, minutes);
     bool heldByTheAlert =
         shown == Display(alertSeconds) && first <= alertSeconds && first >= alertSeconds - 4;
     EXPECT_TRUE(matches || heldByTheAlert)

@@ -194,10 +194,11 @@ TEST_F(Journeys, TheIconsMenuHidesRestartsAndChangesTheFrame) {
   EXPECT_TRUE(WaitFor([&] { return IsWindowVisible(timer) != FALSE; }, 5000));
 
   PickFromIconMenu(program, {VK_DOWN, VK_DOWN, VK_RIGHT, VK_RETURN});  // Time > Refresh Time
-  Sleep(800);
   std::vector<HWND> labels = Children(timer, "Static");
-  std::string shown = Text(labels.at(0));
-  EXPECT_TRUE(shown.size() == 5 && shown[2] == ':') << shown;
+  ASSERT_GE(labels.size(), 2u);
+  // The restart counts the same frame on: the time left by the clock, second after second.
+  EXPECT_TRUE(WaitForTheClock(labels[0], 15)) << Text(labels[0]);
+  ExpectDisplayFollowsTheClock(labels[0], 15, 3);
 
   PickFromIconMenuWithMouse(program, {{&kFunctionsMenu, "Time"}, {&kTimeMenu, "Change Time"}});
   chooser = program.Find("Keldmark", WS_EX_APPWINDOW);
@@ -206,8 +207,7 @@ TEST_F(Journeys, TheIconsMenuHidesRestartsAndChangesTheFrame) {
   ASSERT_NE(cancel, nullptr);
   EXPECT_TRUE(IsWindowVisible(cancel));
   PickWithMouse(Children(chooser, "ComboBox").at(0), "30");
-  Sleep(300);
-  EXPECT_EQ(Text(labels.at(1)), "30 Min");
+  EXPECT_TRUE(WaitFor([&] { return Text(labels[1]) == "30 Min"; }, 5000)) << Text(labels[1]);
   PickFromIconMenu(program, {VK_UP, VK_RETURN});  // Exit
   EXPECT_TRUE(program.EndsWithin(15000));
 }
@@ -243,8 +243,8 @@ TEST_F(Journeys, TheMinutesEditorsSaveRefillsTheChooser) {
   HWND frames = Children(chooser, "ComboBox").at(0);
   ASSERT_EQ(SendMessageA(frames, CB_GETCOUNT, 0, 0), 2);
   PickWithMouse(frames, "90");
-  Sleep(300);
-  EXPECT_EQ(Text(Children(timer, "Static").at(1)), "90 Min");
+  HWND frameLabel = Children(timer, "Static").at(1);
+  EXPECT_TRUE(WaitFor([&] { return Text(frameLabel) == "90 Min"; }, 5000)) << Text(frameLabel);
 }
 
 TEST_F(Journeys, ASevenMinuteFrameCountsFromTheReferenceTime) {

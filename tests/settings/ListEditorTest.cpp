@@ -4,9 +4,12 @@
 #include <windows.h>
 
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/Forms.h"
+#include "config/Config.h"
 #include "countdown/frmStart.h"
 #include "countdown/frmTimer.h"
 #include "settings/frmMinE.h"
@@ -484,6 +487,75 @@ TEST_F(ListEditors, ASecondsSaveResetsEveryListThatHoldsNoOneTimePick) {
   Click(chooser.Command3);  // Reset unlocks both
   SaveSeconds(kDefaultSeconds);
   EXPECT_EQ(chooser.Combo3.Text(), "Seconds Remaining");
+}
+
+// Any editor's line ends open as one entry a line, and an opening and a save without an edit
+// leave the list in the program's own form: CR LF, no byte-order mark.
+TEST_F(ListEditors, ListsWithOtherLineEndsOpenOneEntryALine) {
+  struct Case {
+    std::string file;
+  } cases[] = {{"1\n2\n3\n"},
+               {"1\r2\r3\r"},
+               {"\xEF\xBB\xBF"
+                "1\r\n2\r\n3\r\n"},
+               {"1\n2\r3\r\n"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    dir.WriteBytes("Minutes.txt", c.file);
+    frmMinE& e = OpenMinutes();
+    EXPECT_EQ(e.Text1.Text(), "1\r\n2\r\n3\r\n");
+    Click(e.Command1);
+    EXPECT_EQ(dir.ReadBytes("Minutes.txt"), "1\r\n2\r\n3\r\n");
+    EXPECT_EQ(EntriesOf(forms.get<frmStart>().Combo1), (std::vector<std::string>{"1", "2", "3"}));
+    forms.Reset();
+  }
+}
+
+// A list the box cannot hold whole, one past the read bound or one with a NUL in it: the editor
+// says so and never shows, so that no "Save Me" can write back a part of it. The file stays as
+// it was, and nothing calls for the repair.
+TEST_F(ListEditors, AListTheBoxCannotHoldWholeIsNotOpened) {
+  std::string longList;
+  while (longList.size() <= config::kReadBound) longList += "15\r\n";
+  struct Case {
+    std::string bytes, why;
+  } cases[] = {
+      {longList, " is longer than 4096 bytes, which is more than the editor reads"},
+      {std::string(1 << 20, '7'),
+       " is longer than 4096 bytes, which is more than the editor reads"},
+      {std::string("1\r\n2\0"
+                   "5\r\n3\r\n",
+                   11),
+       " holds a NUL character, which the editor cannot show"},
+  };
+  for (const Case& c : cases) {
+    for (const auto& [file, caption] : {std::pair{"Minutes.txt", "Minutes Editor"},
+                                        std::pair{"ASeconds.txt", "Alert Seconds Editor"}}) {
+      SCOPED_TRACE(std::string(file) + c.why);
+      dir.WriteBytes(file, c.bytes);
+      const auto before = dir.Snapshot();
+      testing_support::MsgBoxRecorder boxes;
+      EditorWatch watch(caption);
+      // Opened from the menu, as the user opens them.
+      if (std::string_view(file) == "Minutes.txt") {
+        PickMenu(&frmMenu::mnuMinC);
+        EXPECT_EQ(forms.loaded<frmMinE>(), nullptr);
+      } else {
+        PickMenu(&frmMenu::mnuSecC);
+        EXPECT_EQ(forms.loaded<frmSecE>(), nullptr);
+      }
+      EXPECT_EQ(g_made.size(), 1u) << "loaded once";
+      EXPECT_TRUE(g_shown.empty());
+      EXPECT_EQ(boxes.texts,
+                std::vector<std::string>{file + c.why +
+                                         ". It was not opened, so that nothing of it is lost by a "
+                                         "save."});
+      EXPECT_EQ(dir.Snapshot(), before);
+      EXPECT_FALSE(RepairShown());
+      forms.Reset();
+      dir.WriteDefaults();
+    }
+  }
 }
 
 }  // namespace

@@ -139,6 +139,15 @@ TEST_F(SoundChooser, FillsFromSoundTxtAtLoadAndAtReset) {
       {"no bytes", "", kDefaultSound, false},
       {"quoted comma path", "\"C:\\Sounds\\a,b.wav\"\r\n", "C:\\Sounds\\a,b.wav", false},
       {"missing", std::nullopt, kDefaultSound, true},
+      {"byte-order mark and LF line ends",
+       "\xEF\xBB\xBF"
+       "C:\\old.wav\nC:\\Sounds\\ding.wav\n",
+       "C:\\Sounds\\ding.wav", false},
+      // A path no file can have is none: the longest one that can stays.
+      {"longest path", "C:\\" + std::string(MAX_PATH - 4, 'a') + "\r\n",
+       "C:\\" + std::string(MAX_PATH - 4, 'a'), false},
+      {"path too long", "C:\\" + std::string(MAX_PATH - 3, 'a') + "\r\n", kDefaultSound, false},
+      {"one line of 1 MB", std::string(1 << 20, 'a'), kDefaultSound, false},
   };
   for (bool byReset : {false, true}) {
     for (const Case& c : cases) {

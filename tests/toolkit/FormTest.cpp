@@ -163,22 +163,28 @@ class Ticking : public toolkit::Form {
     tick.SetInterval(20);
     tick.Tick = [this] {
       ++ticks;
-      // A tick that lets events run must not find itself running again inside.
+      ++depth;
+      deepest = std::max(deepest, depth);
+      // A tick that lets events run must not find itself running again inside: the 20 ms timer
+      // falls due several times over while the first tick pumps.
       if (ticks == 1) testing_support::PumpFor(150);
+      --depth;
     };
   }
   toolkit::Timer tick{this};
   int ticks = 0;
+  int depth = 0;    // ticks on the stack now
+  int deepest = 0;  // the most there ever were at once
 };
 
 TEST_F(FormLifecycle, ATimerTickNeverRunsInsideItself) {
   Ticking& form = registry.get<Ticking>();
   testing_support::PumpFor(60);
-  // The first tick held the thread for 150 ms while events ran; no nested tick counted.
-  EXPECT_GE(form.ticks, 1);
+  ASSERT_GE(form.ticks, 1);
   int afterFirst = form.ticks;
   testing_support::PumpFor(100);
-  EXPECT_GT(form.ticks, afterFirst);  // and the timer goes on afterwards
+  EXPECT_GT(form.ticks, afterFirst);  // the timer goes on once the first tick is over
+  EXPECT_EQ(form.deepest, 1) << "a tick ran inside the tick that was pumping";
 }
 
 // A form that writes down the messages it hears, and what it found at its WM_CREATE.

@@ -15,12 +15,30 @@ std::string CurrentDirectory() {
 
 }  // namespace
 
+// The export as the system directory's own copy of the DLL gives it, found by its full path.
+FARPROC FromTheSystemDirectory(const char* dll, const char* name) {
+  char dir[MAX_PATH] = {};
+  UINT length = GetSystemDirectoryA(dir, MAX_PATH);
+  if (length == 0 || length >= MAX_PATH) return nullptr;
+  HMODULE module = LoadLibraryA((std::string(dir, length) + "\\" + dll).c_str());
+  return module ? GetProcAddress(module, name) : nullptr;
+}
+
 TEST(SystemLibrary, FindsExportsOfSystemDllsAndNothingForWhatIsMissing) {
-  EXPECT_NE(toolkit::SystemProc("comdlg32.dll", "GetOpenFileNameA"), nullptr);
-  EXPECT_NE(toolkit::SystemProc("winmm.dll", "PlaySoundA"), nullptr);
-  // Asked again, the same module answers.
-  EXPECT_EQ(toolkit::SystemProc("winmm.dll", "PlaySoundA"),
-            toolkit::SystemProc("winmm.dll", "PlaySoundA"));
+  const struct {
+    const char* dll;
+    const char* name;
+  } exports[] = {{"comdlg32.dll", "GetOpenFileNameA"},
+                 {"comdlg32.dll", "ChooseColorA"},
+                 {"winmm.dll", "PlaySoundA"}};
+  for (const auto& e : exports) {
+    SCOPED_TRACE(std::string(e.dll) + " " + e.name);
+    FARPROC found = toolkit::SystemProc(e.dll, e.name);
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found, FromTheSystemDirectory(e.dll, e.name));
+    // Asked again, from the module it kept.
+    EXPECT_EQ(toolkit::SystemProc(e.dll, e.name), found);
+  }
   EXPECT_EQ(toolkit::SystemProc("winmm.dll", "NoSuchExport"), nullptr);
   EXPECT_EQ(toolkit::SystemProc("keldmark-no-such.dll", "PlaySoundA"), nullptr);
 }
