@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "config/Parse.h"
+
 namespace countdown {
 
 COLORREF ColorSlot::Get(const frmTimer& timer) const {
@@ -18,12 +20,19 @@ void ColorSlot::Set(frmTimer& timer, COLORREF color) const {
   }
 }
 
-bool TakeColorTexts(frmTimer& timer, const ColorTexts& texts) {
+void ColorSlot::Apply(frmTimer& timer) const {
+  if (auto c = config::ColorFromText(timer.*text)) Set(timer, COLORREF(*c));
+}
+
+bool TakeColorTexts(frmTimer& timer, const ColorTexts& texts, const SlotChoice& taken) {
   if (std::all_of(texts.begin(), texts.end(), [](const std::string& t) { return t.empty(); })) {
     return false;
   }
-  for (size_t i = 0; i < kColorSlots.size(); ++i) timer.*kColorSlots[i].text = texts[i];
-  timer.Colors();
+  for (size_t i = 0; i < kColorSlots.size(); ++i) {
+    if (!taken[i]) continue;
+    timer.*kColorSlots[i].text = texts[i];
+    kColorSlots[i].Apply(timer);
+  }
   return true;
 }
 

@@ -24,6 +24,9 @@ struct ColorSlot {
 
   COLORREF Get(const frmTimer& timer) const;
   void Set(frmTimer& timer, COLORREF color) const;
+  // The hidden text's colour onto the label; a text that does not convert leaves the label as
+  // it is.
+  void Apply(frmTimer& timer) const;
 };
 
 // In the order the files are read and written. The digits' text colour file has always been
@@ -39,8 +42,10 @@ inline constexpr auto kColorSlots = std::to_array<ColorSlot>({
     {config::kTimeNBackTxt, &frmTimer::txtTimeNB, &frmTimer::TimerTime, true, nullptr},
 });
 
-// One colour text for each slot, in the table's order.
+// One colour text for each slot, in the table's order, and a choice of slots.
 using ColorTexts = std::array<std::string, kColorSlots.size()>;
+using SlotChoice = std::array<bool, kColorSlots.size()>;
+inline constexpr SlotChoice kEverySlot = {true, true, true, true};
 
 // The slot kept in the file; the file must be one of the table's.
 consteval const ColorSlot& SlotFor(std::string_view file) {
@@ -55,8 +60,9 @@ constexpr size_t SlotIndex(const ColorSlot& slot) {
   return static_cast<size_t>(&slot - kColorSlots.data());
 }
 
-// The four colour texts go into the countdown window's hidden texts and are applied. All four
-// empty is nothing to go by: the texts and the colours stay, and the result is false.
-bool TakeColorTexts(frmTimer& timer, const ColorTexts& texts);
+// The colour texts of the chosen slots go into the countdown window's hidden texts and are
+// applied; the others stay as they are. All four texts empty is nothing to go by: the texts and
+// the colours stay, and the result is false.
+bool TakeColorTexts(frmTimer& timer, const ColorTexts& texts, const SlotChoice& taken = kEverySlot);
 
 }  // namespace countdown

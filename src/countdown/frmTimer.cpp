@@ -129,9 +129,7 @@ void frmTimer::Load_Click() {
 
 // Each colour on its own: a text that does not convert leaves just that one as it was.
 void frmTimer::Colors() {
-  for (const countdown::ColorSlot& slot : countdown::kColorSlots) {
-    if (auto c = config::ColorFromText(this->*slot.text)) slot.Set(*this, COLORREF(*c));
-  }
+  for (const countdown::ColorSlot& slot : countdown::kColorSlots) slot.Apply(*this);
 }
 
 // The alarm colours go on the labels only; the boxes keep the loaded colours for the way back.

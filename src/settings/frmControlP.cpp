@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "app/Forms.h"
 #include "app/Repair.h"
@@ -71,8 +72,24 @@ constexpr char kAlertTimeMessage[] =
 
 std::string Read(std::string_view name) { return config::ReadLastField(config::Path(name)); }
 
-void WriteSwitch(std::string_view name, const toolkit::CheckBox& box, std::string_view on) {
-  config::WriteValueFile(config::Path(name), box.Value() == 1 ? on : std::string_view());
+bool WriteSwitch(std::string_view name, const toolkit::CheckBox& box, std::string_view on) {
+  return config::WriteValueFile(config::Path(name), box.Value() == 1 ? on : std::string_view());
+}
+
+// Names each file that was not written, as the list editors do for theirs.
+std::string NotSavedMessage(const std::vector<std::string_view>& failed, size_t written) {
+  const std::string others = written > 0 ? "The other settings were saved. " : "";
+  const std::string keeps = "The panel keeps your changes: make sure that " +
+                            std::string(failed.size() == 1 ? "the file is" : "these files are") +
+                            " not read-only or open in another program, then press Ok again.";
+  if (failed.size() == 1) {
+    return std::string(failed.front()) + " could not be written, so its setting was not saved. " +
+           others + keeps;
+  }
+  std::string list;
+  for (std::string_view name : failed) list += std::string(name) + "\r\n";
+  return "These files could not be written, so their settings were not saved:\r\n\r\n" + list +
+         "\r\n" + others + keeps;
 }
 
 void SetUpLabel(toolkit::Label& label, const char* caption, int left, int top, int width,
@@ -297,8 +314,16 @@ void frmControlP::Command1_Click() {
       std::any_of(std::begin(kSaveGate), std::end(kSaveGate),
                   [](std::string_view n) { return config::FileExists(config::Path(n)); });
   if (anyThere) {
-    Save();
-    ApplySaved();
+    size_t written = 0;
+    const std::vector<std::string_view> failed = Save(written);
+    ApplySaved(failed);
+    if (!failed.empty()) {
+      // What could not be saved is still only in the boxes: the panel stays with every edit, so
+      // that the user can put the cause right and press Ok again, or Cancel. The message comes
+      // last, as it lets events run and the repair may close the panel behind it.
+      toolkit::MsgBox(NotSavedMessage(failed, written), Caption());
+      return;
+    }
   } else {
     // Nothing of the configuration left to save into: the repair comes first.
     app::CallForRepair();
@@ -307,24 +332,43 @@ void frmControlP::Command1_Click() {
 }
 
 // Eleven writes, each replacing its file with one line. A write that fails (say into a missing
-// "Colors\") is skipped and the next goes ahead. The boxes are written as they stand: the
-// quotes go around a colour text without a look inside it.
-void frmControlP::Save() {
+// "Colors\", or a read-only file, which the writers leave alone) is skipped and the next goes
+// ahead. The boxes are written as they stand: the quotes go around a colour text without a look
+// inside it.
+std::vector<std::string_view> frmControlP::Save(size_t& written) {
+  std::vector<std::string_view> failed;
+  written = 0;
+  auto note = [&](std::string_view name, bool done) {
+    if (done) {
+      ++written;
+    } else {
+      failed.push_back(name);
+    }
+  };
   for (const countdown::ColorSlot& slot : countdown::kColorSlots) {
-    config::WriteQuotedValueFile(config::Path(slot.file), (this->*RowFor(slot).box).Text());
+    note(slot.file,
+         config::WriteQuotedValueFile(config::Path(slot.file), (this->*RowFor(slot).box).Text()));
   }
-  WriteSwitch(config::kOntopCfg, Check3, "1");
-  WriteSwitch(config::kSoundCfg, Check2, "1");
-  WriteSwitch(config::kBalloonCfg, Check1, "1");
+  note(config::kOntopCfg, WriteSwitch(config::kOntopCfg, Check3, "1"));
+  note(config::kSoundCfg, WriteSwitch(config::kSoundCfg, Check2, "1"));
+  note(config::kBalloonCfg, WriteSwitch(config::kBalloonCfg, Check1, "1"));
   // A path with a comma goes between quotes, so that it reads back whole.
-  WriteSoundFile(Text9.Text());
-  WriteSwitch(config::kVerifyCfg, Check4, "On");
-  WriteSwitch(config::kAColorsCfg, Check5, "On");
-  config::WriteValueFile(config::Path(config::kAlertTimeTxt), Text11.Text());
+  note(config::kSoundTxt, WriteSoundFile(Text9.Text()));
+  note(config::kVerifyCfg, WriteSwitch(config::kVerifyCfg, Check4, "On"));
+  note(config::kAColorsCfg, WriteSwitch(config::kAColorsCfg, Check5, "On"));
+  note(config::kAlertTimeTxt,
+       config::WriteValueFile(config::Path(config::kAlertTimeTxt), Text11.Text()));
+  return failed;
 }
 
-// What Ok applies comes from the files as they now read, not from the boxes.
-void frmControlP::ApplySaved() {
+// What Ok applies comes from the files as they now read, not from the boxes. A file that could
+// not be written holds what it held, and what was edited for it is only in the panel: nothing is
+// applied from it, so the menu's marks, the alert time, the sound chooser and the countdown
+// window's colours stay as they are for that file.
+void frmControlP::ApplySaved(const std::vector<std::string_view>& failed) {
+  auto saved = [&failed](std::string_view name) {
+    return std::find(failed.begin(), failed.end(), name) == failed.end();
+  };
   const std::string onTop = Read(config::kOntopCfg);
   const std::string sound = Read(config::kSoundCfg);
   const std::string balloon = Read(config::kBalloonCfg);
@@ -334,36 +378,45 @@ void frmControlP::ApplySaved() {
   const std::string alertBefore = AlertSeconds;
 
   frmMenu& menu = forms.MenuWindow();
-  if (!onTop.empty()) {
-    forms.get<frmTimer>().ontop();
-    menu.SetOnTopMarks(true);
-  } else {
-    // Only the marks: a countdown window that is on top stays there until "Normal" is picked.
-    menu.SetOnTopMarks(false);
+  if (saved(config::kOntopCfg)) {
+    if (!onTop.empty()) {
+      forms.get<frmTimer>().ontop();
+      menu.SetOnTopMarks(true);
+    } else {
+      // Only the marks: a countdown window that is on top stays there until "Normal" is picked.
+      menu.SetOnTopMarks(false);
+    }
   }
-  menu.mnuDisSound.SetChecked(sound.empty());
-  menu.mnuDisBalloon.SetChecked(balloon.empty());
-  if (!alertTime.empty()) {
-    AlertSeconds = alertTime;
-  } else {
-    // No offset to alert at: the balloon and the sound stay quiet, whatever their switches say.
-    menu.mnuDisBalloon.SetChecked(true);
-    menu.mnuDisSound.SetChecked(true);
+  if (saved(config::kSoundCfg)) menu.mnuDisSound.SetChecked(sound.empty());
+  if (saved(config::kBalloonCfg)) menu.mnuDisBalloon.SetChecked(balloon.empty());
+  if (saved(config::kAlertTimeTxt)) {
+    if (!alertTime.empty()) {
+      AlertSeconds = alertTime;
+    } else {
+      // No offset to alert at: the balloon and the sound stay quiet, whatever their switches say.
+      menu.mnuDisBalloon.SetChecked(true);
+      menu.mnuDisSound.SetChecked(true);
+    }
   }
-  menu.mnuDisColors.SetChecked(alertColors.empty());
+  if (saved(config::kAColorsCfg)) menu.mnuDisColors.SetChecked(alertColors.empty());
 
   // The windows that are open take what was saved at once, rather than keep showing and
   // playing the old settings until they are next loaded; those that are not loaded read the
   // files when they are.
-  if (frmSound* chooser = forms.loaded<frmSound>()) chooser->SetPath(soundPath);
+  frmSound* chooser = forms.loaded<frmSound>();
+  if (chooser && saved(config::kSoundTxt)) chooser->SetPath(soundPath);
   if (frmTimer* timer = forms.loaded<frmTimer>()) {
     // As the countdown window's own loader takes them, less the repair: Ok has just written
     // these files, and a colour whose text does not convert simply stays as it is. With all four
     // empty the loader takes none of them, so the window keeps the texts that its colours, and
     // the way back from the alarm colours, come from.
     countdown::ColorTexts colors;
-    for (size_t i = 0; i < colors.size(); ++i) colors[i] = Read(countdown::kColorSlots[i].file);
-    countdown::TakeColorTexts(*timer, colors);
+    countdown::SlotChoice taken;
+    for (size_t i = 0; i < colors.size(); ++i) {
+      colors[i] = Read(countdown::kColorSlots[i].file);
+      taken[i] = saved(countdown::kColorSlots[i].file);
+    }
+    countdown::TakeColorTexts(*timer, colors, taken);
     if (AlertSeconds != alertBefore) timer->Text1 = AlertSeconds + " Second Alert!";
   }
 }
