@@ -9,6 +9,7 @@
 #include "app/Repair.h"
 #include "config/Catalogue.h"
 #include "config/Config.h"
+#include "countdown/ColorSlots.h"
 #include "countdown/Engine.h"
 #include "countdown/frmReference.h"
 #include "countdown/frmStart.h"
@@ -27,50 +28,26 @@ constexpr COLORREF kFaceColor = 0x00E0E0E0;
 constexpr COLORREF kAlarmBack = 0;
 constexpr COLORREF kAlarmText = 8454143;  // 0x0080FFFF, light yellow
 
-// The four colour files in the order they are read, with what "Re Apend" says when one is
-// missing. The digits' text colour file has always been announced under its old name, and the
-// time-frame label's background goes straight to the repair.
-struct ColorFile {
-  std::string_view name;
-  const char* missingMessage;
-};
-constexpr std::array<ColorFile, 4> kColorFiles = {{
-    {config::kTimeFontTxt, "TitleFont.txt was not found, so I will create it."},
-    {config::kTimeBackTxt, "TimeBack.txt was not found, so I will create it."},
-    {config::kTimeNFontTxt, "TimeNFont.txt was not found, so I will create it."},
-    {config::kTimeNBackTxt, nullptr},
-}};
-
 // The four colour texts, each missing file calling for the repair (after its message, for "Re
-// Apend"). All four empty calls for it once more and gives nothing: the colours then stay.
-std::optional<std::array<std::string, 4>> ReadColorTexts(bool announceMissing) {
-  std::array<std::string, 4> values;
-  bool anyValue = false;
-  for (size_t i = 0; i < kColorFiles.size(); ++i) {
-    const std::string path = config::Path(kColorFiles[i].name);
+// Apend") and reading as empty.
+countdown::ColorTexts ReadColorTexts(bool announceMissing) {
+  countdown::ColorTexts values;
+  for (size_t i = 0; i < countdown::kColorSlots.size(); ++i) {
+    const countdown::ColorSlot& slot = countdown::kColorSlots[i];
+    const std::string path = config::Path(slot.file);
     if (config::FileExists(path)) {
       values[i] = config::ReadLastField(path);
     } else {
-      if (announceMissing && kColorFiles[i].missingMessage) {
-        toolkit::MsgBox(kColorFiles[i].missingMessage);
-      }
+      if (announceMissing && slot.missingMessage) toolkit::MsgBox(slot.missingMessage);
       app::CallForRepair();
     }
-    anyValue = anyValue || !values[i].empty();
-  }
-  if (!anyValue) {
-    app::CallForRepair();
-    return std::nullopt;
   }
   return values;
 }
 
-void ApplyColorTexts(frmTimer& timer, const std::array<std::string, 4>& values) {
-  timer.txtTimeF = values[0];
-  timer.txtTimeB = values[1];
-  timer.txtTimeNF = values[2];
-  timer.txtTimeNB = values[3];
-  timer.Colors();
+// Applies what was read; all four empty calls for the repair once more and leaves the colours.
+void ApplyColorTexts(frmTimer& timer, const countdown::ColorTexts& values) {
+  if (!countdown::TakeColorTexts(timer, values)) app::CallForRepair();
 }
 
 countdown::LocalTime ToLocalTime(const SYSTEMTIME& st) {
@@ -131,7 +108,7 @@ void frmTimer::Form_Unload() {
 
 // The settings loader: colours, the on-top state and the three alert switches, from the files.
 void frmTimer::Load_Click() {
-  if (auto colors = ReadColorTexts(false)) ApplyColorTexts(*this, *colors);
+  ApplyColorTexts(*this, ReadColorTexts(false));
 
   const std::string onTop = app::ReadOrCallForRepair(config::kOntopCfg);
   const std::string sound = app::ReadOrCallForRepair(config::kSoundCfg);
@@ -152,10 +129,7 @@ void frmTimer::Load_Click() {
 
 // Each colour on its own: a text that does not convert leaves just that one as it was.
 void frmTimer::Colors() {
-  if (auto c = config::ColorFromText(txtTimeF)) lblCountDown.SetForeColor(COLORREF(*c));
-  if (auto c = config::ColorFromText(txtTimeB)) lblCountDown.SetBackColor(COLORREF(*c));
-  if (auto c = config::ColorFromText(txtTimeNF)) TimerTime.SetForeColor(COLORREF(*c));
-  if (auto c = config::ColorFromText(txtTimeNB)) TimerTime.SetBackColor(COLORREF(*c));
+  for (const countdown::ColorSlot& slot : countdown::kColorSlots) slot.Apply(*this);
 }
 
 // The alarm colours go on the labels only; the boxes keep the loaded colours for the way back.
@@ -234,8 +208,6 @@ void frmTimer::ShellAdd() { ShellTrayAdd(); }
 
 // ---- The Functions menu's colour commands ----
 
-void ReApendTimerColors() {
-  if (auto colors = ReadColorTexts(true)) ApplyColorTexts(forms.get<frmTimer>(), *colors);
-}
+void ReApendTimerColors() { ApplyColorTexts(forms.get<frmTimer>(), ReadColorTexts(true)); }
 
 void EmergencyFixTimerColors() { forms.get<frmTimer>().dColors(); }

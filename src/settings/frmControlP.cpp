@@ -9,11 +9,13 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "app/Forms.h"
 #include "app/Repair.h"
 #include "config/Catalogue.h"
 #include "config/Config.h"
+#include "countdown/ColorSlots.h"
 #include "countdown/frmTimer.h"
 #include "settings/Module1.h"
 #include "settings/frmMinE.h"
@@ -34,28 +36,22 @@ constexpr int kWidth = 3165;
 // The colour boxes take the text bare: Ok adds the quotes.
 constexpr char kColorTip[] = "Enter decimal or HEX Values without \"\"";
 
-// What the loader finds in the files, in the order it reads them.
+// What the loader finds in the files: the four colours in the order of their slots, then the
+// rest in the order it reads them.
 struct Stored {
-  std::string timeFont, timeBack, timeNFont, timeNBack;
+  countdown::ColorTexts colors;
   std::string onTop, sound, balloon, soundPath, verify, alertTime, alertColors;
 };
-constexpr std::array<std::pair<std::string_view, std::string Stored::*>, 11> kFillOrder = {{
-    {config::kTimeFontTxt, &Stored::timeFont},
-    {config::kTimeBackTxt, &Stored::timeBack},
-    {config::kTimeNFontTxt, &Stored::timeNFont},
-    {config::kTimeNBackTxt, &Stored::timeNBack},
-    {config::kOntopCfg, &Stored::onTop},
-    {config::kSoundCfg, &Stored::sound},
-    {config::kBalloonCfg, &Stored::balloon},
-    {config::kSoundTxt, &Stored::soundPath},
-    {config::kVerifyCfg, &Stored::verify},
-    {config::kAlertTimeTxt, &Stored::alertTime},
+constexpr std::pair<std::string_view, std::string Stored::*> kFillOrder[] = {
+    {config::kOntopCfg, &Stored::onTop},         {config::kSoundCfg, &Stored::sound},
+    {config::kBalloonCfg, &Stored::balloon},     {config::kSoundTxt, &Stored::soundPath},
+    {config::kVerifyCfg, &Stored::verify},       {config::kAlertTimeTxt, &Stored::alertTime},
     {config::kAColorsCfg, &Stored::alertColors},
-}};
+};
 
 // Ok saves when any one of these is there. "BalloonIcon.cfg" has always counted although nothing
 // writes it, and "AColors.cfg" never has.
-constexpr std::array<std::string_view, 11> kSaveGate = {
+constexpr std::string_view kSaveGate[] = {
     config::kTimeFontTxt, config::kTimeBackTxt, config::kTimeNFontTxt, config::kTimeNBackTxt,
     config::kOntopCfg,    config::kSoundCfg,    config::kBalloonCfg,   config::kBalloonIconCfg,
     config::kSoundTxt,    config::kVerifyCfg,   config::kAlertTimeTxt};
@@ -76,8 +72,24 @@ constexpr char kAlertTimeMessage[] =
 
 std::string Read(std::string_view name) { return config::ReadLastField(config::Path(name)); }
 
-void WriteSwitch(std::string_view name, const toolkit::CheckBox& box, std::string_view on) {
-  config::WriteValueFile(config::Path(name), box.Value() == 1 ? on : std::string_view());
+bool WriteSwitch(std::string_view name, const toolkit::CheckBox& box, std::string_view on) {
+  return config::WriteValueFile(config::Path(name), box.Value() == 1 ? on : std::string_view());
+}
+
+// Names each file that was not written, as the list editors do for theirs.
+std::string NotSavedMessage(const std::vector<std::string_view>& failed, size_t written) {
+  const std::string others = written > 0 ? "The other settings were saved. " : "";
+  const std::string keeps = "The panel keeps your changes: make sure that " +
+                            std::string(failed.size() == 1 ? "the file is" : "these files are") +
+                            " not read-only or open in another program, then press Ok again.";
+  if (failed.size() == 1) {
+    return std::string(failed.front()) + " could not be written, so its setting was not saved. " +
+           others + keeps;
+  }
+  std::string list;
+  for (std::string_view name : failed) list += std::string(name) + "\r\n";
+  return "These files could not be written, so their settings were not saved:\r\n\r\n" + list +
+         "\r\n" + others + keeps;
 }
 
 void SetUpLabel(toolkit::Label& label, const char* caption, int left, int top, int width,
@@ -104,31 +116,26 @@ void SetUpCheck(toolkit::CheckBox& box, int top) {
   box.SetForeColor(kRowText);
 }
 
-// A colour row: its swatch and text box on the panel, and the colour of the countdown window
-// that it stands for.
+// A colour row, top to bottom: the colour slot it edits, and its swatch and text box.
 struct ColorRow {
+  const countdown::ColorSlot& slot;
   toolkit::CommandButton frmControlP::*swatch;
   toolkit::TextBox frmControlP::*box;
-  toolkit::Label frmTimer::*label;
-  bool back;  // the label's back colour, else its text colour
-
-  COLORREF Get(const frmTimer& timer) const {
-    return back ? (timer.*label).BackColor() : (timer.*label).ForeColor();
-  }
-  void Set(frmTimer& timer, COLORREF c) const {
-    if (back) {
-      (timer.*label).SetBackColor(c);
-    } else {
-      (timer.*label).SetForeColor(c);
-    }
-  }
 };
-const std::array<ColorRow, 4> kColorRows = {{
-    {&frmControlP::Timerback, &frmControlP::Text1, &frmTimer::lblCountDown, true},
-    {&frmControlP::Timerfont, &frmControlP::Text2, &frmTimer::lblCountDown, false},
-    {&frmControlP::TimeBack, &frmControlP::Text3, &frmTimer::TimerTime, true},
-    {&frmControlP::TimeFont, &frmControlP::Text4, &frmTimer::TimerTime, false},
-}};
+const ColorRow kColorRows[] = {
+    {countdown::SlotFor(config::kTimeBackTxt), &frmControlP::Timerback, &frmControlP::Text1},
+    {countdown::SlotFor(config::kTimeFontTxt), &frmControlP::Timerfont, &frmControlP::Text2},
+    {countdown::SlotFor(config::kTimeNBackTxt), &frmControlP::TimeBack, &frmControlP::Text3},
+    {countdown::SlotFor(config::kTimeNFontTxt), &frmControlP::TimeFont, &frmControlP::Text4},
+};
+static_assert(std::size(kColorRows) == countdown::kColorSlots.size());
+
+const ColorRow& RowFor(const countdown::ColorSlot& slot) {
+  for (const ColorRow& row : kColorRows) {
+    if (&row.slot == &slot) return row;
+  }
+  return kColorRows[0];  // not reached: every slot has its row
+}
 
 }  // namespace
 
@@ -236,7 +243,7 @@ void frmControlP::Form_Load() {
   // The swatches show what the countdown window shows now, which need not be what the files
   // say (after "Emergency Fix", or a colour text that does not convert).
   frmTimer& timer = forms.get<frmTimer>();
-  for (const ColorRow& row : kColorRows) (this->*row.swatch).SetBackColor(row.Get(timer));
+  for (const ColorRow& row : kColorRows) (this->*row.swatch).SetBackColor(row.slot.Get(timer));
 }
 
 // On a screen too small for the whole panel, keep its title bar and top rows on the monitor's
@@ -266,19 +273,22 @@ void frmControlP::Check() {
     // empty and the repair rebuilds it.
     app::CallForRepair();
   } else {
+    for (size_t i = 0; i < countdown::kColorSlots.size(); ++i) {
+      v.colors[i] = app::ReadOrCallForRepair(countdown::kColorSlots[i].file);
+    }
     for (const auto& [name, field] : kFillOrder) v.*field = app::ReadOrCallForRepair(name);
   }
 
   // Nothing at all in the colours and the sound: the boxes keep what they show rather than go
   // blank, and the repair puts the files right.
-  if (v.timeFont.empty() && v.timeBack.empty() && v.timeNFont.empty() && v.timeNBack.empty() &&
-      v.soundPath.empty()) {
+  const bool noColor =
+      std::all_of(v.colors.begin(), v.colors.end(), [](const std::string& c) { return c.empty(); });
+  if (noColor && v.soundPath.empty()) {
     app::CallForRepair();
   } else {
-    Text1.SetText(v.timeBack);
-    Text2.SetText(v.timeFont);
-    Text3.SetText(v.timeNBack);
-    Text4.SetText(v.timeNFont);
+    for (const ColorRow& row : kColorRows) {
+      (this->*row.box).SetText(v.colors[countdown::SlotIndex(row.slot)]);
+    }
     Text9.SetText(v.soundPath);
   }
 
@@ -300,12 +310,20 @@ void frmControlP::Command1_Click() {
     toolkit::MsgBox(kAlertTimeMessage, Caption());
     return;
   }
-  const bool anyThere = std::any_of(kSaveGate.begin(), kSaveGate.end(), [](std::string_view n) {
-    return config::FileExists(config::Path(n));
-  });
+  const bool anyThere =
+      std::any_of(std::begin(kSaveGate), std::end(kSaveGate),
+                  [](std::string_view n) { return config::FileExists(config::Path(n)); });
   if (anyThere) {
-    Save();
-    ApplySaved();
+    size_t written = 0;
+    const std::vector<std::string_view> failed = Save(written);
+    ApplySaved(failed);
+    if (!failed.empty()) {
+      // What could not be saved is still only in the boxes: the panel stays with every edit, so
+      // that the user can put the cause right and press Ok again, or Cancel. The message comes
+      // last, as it lets events run and the repair may close the panel behind it.
+      toolkit::MsgBox(NotSavedMessage(failed, written), Caption());
+      return;
+    }
   } else {
     // Nothing of the configuration left to save into: the repair comes first.
     app::CallForRepair();
@@ -314,28 +332,43 @@ void frmControlP::Command1_Click() {
 }
 
 // Eleven writes, each replacing its file with one line. A write that fails (say into a missing
-// "Colors\") is skipped and the next goes ahead. The boxes are written as they stand: the
-// quotes go around a colour text without a look inside it.
-void frmControlP::Save() {
-  auto writeColor = [](std::string_view name, const toolkit::TextBox& box) {
-    config::WriteQuotedValueFile(config::Path(name), box.Text());
+// "Colors\", or a read-only file, which the writers leave alone) is skipped and the next goes
+// ahead. The boxes are written as they stand: the quotes go around a colour text without a look
+// inside it.
+std::vector<std::string_view> frmControlP::Save(size_t& written) {
+  std::vector<std::string_view> failed;
+  written = 0;
+  auto note = [&](std::string_view name, bool done) {
+    if (done) {
+      ++written;
+    } else {
+      failed.push_back(name);
+    }
   };
-  writeColor(config::kTimeFontTxt, Text2);
-  writeColor(config::kTimeBackTxt, Text1);
-  writeColor(config::kTimeNFontTxt, Text4);
-  writeColor(config::kTimeNBackTxt, Text3);
-  WriteSwitch(config::kOntopCfg, Check3, "1");
-  WriteSwitch(config::kSoundCfg, Check2, "1");
-  WriteSwitch(config::kBalloonCfg, Check1, "1");
+  for (const countdown::ColorSlot& slot : countdown::kColorSlots) {
+    note(slot.file,
+         config::WriteQuotedValueFile(config::Path(slot.file), (this->*RowFor(slot).box).Text()));
+  }
+  note(config::kOntopCfg, WriteSwitch(config::kOntopCfg, Check3, "1"));
+  note(config::kSoundCfg, WriteSwitch(config::kSoundCfg, Check2, "1"));
+  note(config::kBalloonCfg, WriteSwitch(config::kBalloonCfg, Check1, "1"));
   // A path with a comma goes between quotes, so that it reads back whole.
-  WriteSoundFile(Text9.Text());
-  WriteSwitch(config::kVerifyCfg, Check4, "On");
-  WriteSwitch(config::kAColorsCfg, Check5, "On");
-  config::WriteValueFile(config::Path(config::kAlertTimeTxt), Text11.Text());
+  note(config::kSoundTxt, WriteSoundFile(Text9.Text()));
+  note(config::kVerifyCfg, WriteSwitch(config::kVerifyCfg, Check4, "On"));
+  note(config::kAColorsCfg, WriteSwitch(config::kAColorsCfg, Check5, "On"));
+  note(config::kAlertTimeTxt,
+       config::WriteValueFile(config::Path(config::kAlertTimeTxt), Text11.Text()));
+  return failed;
 }
 
-// What Ok applies comes from the files as they now read, not from the boxes.
-void frmControlP::ApplySaved() {
+// What Ok applies comes from the files as they now read, not from the boxes. A file that could
+// not be written holds what it held, and what was edited for it is only in the panel: nothing is
+// applied from it, so the menu's marks, the alert time, the sound chooser and the countdown
+// window's colours stay as they are for that file.
+void frmControlP::ApplySaved(const std::vector<std::string_view>& failed) {
+  auto saved = [&failed](std::string_view name) {
+    return std::find(failed.begin(), failed.end(), name) == failed.end();
+  };
   const std::string onTop = Read(config::kOntopCfg);
   const std::string sound = Read(config::kSoundCfg);
   const std::string balloon = Read(config::kBalloonCfg);
@@ -345,44 +378,45 @@ void frmControlP::ApplySaved() {
   const std::string alertBefore = AlertSeconds;
 
   frmMenu& menu = forms.MenuWindow();
-  if (!onTop.empty()) {
-    forms.get<frmTimer>().ontop();
-    menu.SetOnTopMarks(true);
-  } else {
-    // Only the marks: a countdown window that is on top stays there until "Normal" is picked.
-    menu.SetOnTopMarks(false);
+  if (saved(config::kOntopCfg)) {
+    if (!onTop.empty()) {
+      forms.get<frmTimer>().ontop();
+      menu.SetOnTopMarks(true);
+    } else {
+      // Only the marks: a countdown window that is on top stays there until "Normal" is picked.
+      menu.SetOnTopMarks(false);
+    }
   }
-  menu.mnuDisSound.SetChecked(sound.empty());
-  menu.mnuDisBalloon.SetChecked(balloon.empty());
-  if (!alertTime.empty()) {
-    AlertSeconds = alertTime;
-  } else {
-    // No offset to alert at: the balloon and the sound stay quiet, whatever their switches say.
-    menu.mnuDisBalloon.SetChecked(true);
-    menu.mnuDisSound.SetChecked(true);
+  if (saved(config::kSoundCfg)) menu.mnuDisSound.SetChecked(sound.empty());
+  if (saved(config::kBalloonCfg)) menu.mnuDisBalloon.SetChecked(balloon.empty());
+  if (saved(config::kAlertTimeTxt)) {
+    if (!alertTime.empty()) {
+      AlertSeconds = alertTime;
+    } else {
+      // No offset to alert at: the balloon and the sound stay quiet, whatever their switches say.
+      menu.mnuDisBalloon.SetChecked(true);
+      menu.mnuDisSound.SetChecked(true);
+    }
   }
-  menu.mnuDisColors.SetChecked(alertColors.empty());
+  if (saved(config::kAColorsCfg)) menu.mnuDisColors.SetChecked(alertColors.empty());
 
   // The windows that are open take what was saved at once, rather than keep showing and
   // playing the old settings until they are next loaded; those that are not loaded read the
   // files when they are.
-  if (frmSound* chooser = forms.loaded<frmSound>()) chooser->SetPath(soundPath);
+  frmSound* chooser = forms.loaded<frmSound>();
+  if (chooser && saved(config::kSoundTxt)) chooser->SetPath(soundPath);
   if (frmTimer* timer = forms.loaded<frmTimer>()) {
     // As the countdown window's own loader takes them, less the repair: Ok has just written
     // these files, and a colour whose text does not convert simply stays as it is. With all four
     // empty the loader takes none of them, so the window keeps the texts that its colours, and
     // the way back from the alarm colours, come from.
-    const std::array<std::string, 4> colors = {
-        Read(config::kTimeFontTxt), Read(config::kTimeBackTxt), Read(config::kTimeNFontTxt),
-        Read(config::kTimeNBackTxt)};
-    if (std::any_of(colors.begin(), colors.end(),
-                    [](const std::string& c) { return !c.empty(); })) {
-      timer->txtTimeF = colors[0];
-      timer->txtTimeB = colors[1];
-      timer->txtTimeNF = colors[2];
-      timer->txtTimeNB = colors[3];
-      timer->Colors();
+    countdown::ColorTexts colors;
+    countdown::SlotChoice taken;
+    for (size_t i = 0; i < colors.size(); ++i) {
+      colors[i] = Read(countdown::kColorSlots[i].file);
+      taken[i] = saved(countdown::kColorSlots[i].file);
     }
+    countdown::TakeColorTexts(*timer, colors, taken);
     if (AlertSeconds != alertBefore) timer->Text1 = AlertSeconds + " Second Alert!";
   }
 }
@@ -418,7 +452,7 @@ void frmControlP::PickColor(size_t index) {
   // The dialog lets events run; the repair may have closed us behind it.
   if (!alive) return;
   swatch.SetBackColor(picked);
-  row.Set(forms.get<frmTimer>(), swatch.BackColor());
+  row.slot.Set(forms.get<frmTimer>(), swatch.BackColor());
   // Signed, as the colour texts are read: every colour the box shows converts back.
   (this->*row.box).SetText(std::to_string(static_cast<int32_t>(swatch.BackColor())));
 }

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstddef>
+#include <string_view>
+#include <vector>
 
 #include "toolkit/Controls.h"
 #include "toolkit/Form.h"
@@ -68,7 +70,9 @@ class frmControlP : public toolkit::Form {
   void Check();     // the loader: fills the boxes and check boxes from the configuration files
 
   // The visible buttons' clicks.
-  void Command1_Click();  // Ok: save, apply, close; an alert time that can never alert stops it
+  // Ok: save, apply, close. An alert time that can never alert stops it before any write; a
+  // write that fails keeps the panel open with a message naming the files not saved.
+  void Command1_Click();
   void Command2_Click();  // Cancel: close without saving
   void cmdRef_Click();    // Refresh: the stored values again
   void find_Click();
@@ -86,7 +90,9 @@ class frmControlP : public toolkit::Form {
  private:
   // One behaviour for the four swatches; index counts from Timerback down.
   void PickColor(size_t index);
-  void Save();
-  void ApplySaved();
+  // Writes the eleven files: the names of those that could not be written, in the order of the
+  // writes, and how many were.
+  std::vector<std::string_view> Save(size_t& written);
+  void ApplySaved(const std::vector<std::string_view>& failed);
   void KeepOnScreen();
 };

@@ -75,13 +75,10 @@ void frmSound::Ok_Click() {
 
 void frmSound::Cancel_Click() { Unload(); }
 
-void WriteSoundFile(const std::string& path) {
+bool WriteSoundFile(const std::string& path) {
   const std::string file = config::Path(config::kSoundTxt);
   // Sound.txt is read back field by field, and a bare comma ends a field: quoted, a path such
   // as C:\Sounds\a,b.wav comes back whole instead of as b.wav.
-  if (path.find(',') != std::string::npos) {
-    config::WriteQuotedValueFile(file, path);
-  } else {
-    config::WriteValueFile(file, path);
-  }
+  if (path.find(',') != std::string::npos) return config::WriteQuotedValueFile(file, path);
+  return config::WriteValueFile(file, path);
 }

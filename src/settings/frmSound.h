@@ -38,5 +38,6 @@ class frmSound : public toolkit::Form {
 };
 
 // Saves the alert sound to Sound.txt so that reading the file gives the path back whole: a path
-// with a comma goes between double quotes, any other one as it is.
-void WriteSoundFile(const std::string& path);
+// with a comma goes between double quotes, any other one as it is. False when it could not be
+// written.
+bool WriteSoundFile(const std::string& path);

@@ -102,11 +102,13 @@ const config::DefaultFile* DefaultFor(std::string_view name) {
   return nullptr;
 }
 
-// Outside the whole-directory phase every write replaces, "Sound.txt" included.
-void WriteDefault(std::string_view name) {
+// Outside the whole-directory phase every write replaces, "Sound.txt" included. False when the
+// file could not be written.
+bool WriteDefault(std::string_view name) {
   if (const config::DefaultFile* file = DefaultFor(name)) {
-    config::WriteValueFile(config::Path(name), file->Text());
+    return config::WriteValueFile(config::Path(name), file->Text());
   }
+  return true;
 }
 
 // The whole-directory phase runs because "Colors\" is gone, which says nothing about the other
@@ -115,23 +117,20 @@ void WriteDefault(std::string_view name) {
 // anything is there rather than FileExists, which also calls a hidden file missing: a file that
 // is there, hidden or not, is the user's, and whether it needs its default is the file-check
 // phase's question, which follows. A file that is not there is written as the phase always
-// wrote it; an append to a missing file gives the same bytes as a replace.
-void BuildFile(std::string_view name) {
+// wrote it; an append to a missing file gives the same bytes as a replace. False when a write
+// was due and failed.
+bool BuildFile(std::string_view name) {
   const std::string path = config::Path(name);
   if (name == config::kHelpTxt) {
     // The note goes in at every rebuild; nothing reads the file, and a person who opens it
     // should find the advice whatever else is in there.
-    config::AppendValueFile(path, config::kHelpNote);
-    return;
+    return config::AppendValueFile(path, config::kHelpNote);
   }
-  if (GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES) return;
+  if (GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES) return true;
   const config::DefaultFile* file = DefaultFor(name);
-  if (!file) return;
-  if (file->appendsWhenBuilding) {
-    config::AppendValueFile(path, file->Text());
-  } else {
-    config::WriteValueFile(path, file->Text());
-  }
+  if (!file) return true;
+  return file->appendsWhenBuilding ? config::AppendValueFile(path, file->Text())
+                                   : config::WriteValueFile(path, file->Text());
 }
 
 // The face with the form's bar rule: the repair window has no bar.
@@ -145,6 +144,10 @@ class Steps {
   void Status(std::string_view text) { face_.Status(std::string(text)); }
   void Blank() { face_.Status(std::string()); }
   bool Wait(DWORD ms) { return face_.Wait(ms); }
+  // The outcome of a step's write: one that failed is passed on to the face.
+  void Wrote(std::string_view file, bool written) {
+    if (!written) face_.Unwritten(file);
+  }
 
  private:
   RoutineFace& face_;
@@ -170,7 +173,7 @@ bool WholeDirectoryPhase(Steps& steps, std::span<const BuildStep> build) {
   }
 
   for (const BuildStep& step : build) {
-    BuildFile(step.file);
+    steps.Wrote(step.file, BuildFile(step.file));
     steps.Status(step.status);
     if (step.waitMs != kNoWait && !steps.Wait(step.waitMs)) return false;
     if (step.blanks) steps.Blank();
@@ -187,7 +190,7 @@ bool VerifyStep(Steps& steps) {
     steps.Status("importing \\verify.cfg");
     if (!steps.Wait(600)) return false;
   } else {
-    WriteDefault(config::kVerifyCfg);
+    steps.Wrote(config::kVerifyCfg, WriteDefault(config::kVerifyCfg));
     steps.Bar(kRed);
     steps.Status("Creating \\verify.cfg");
     if (!steps.Wait(300)) return false;
@@ -218,7 +221,7 @@ bool FileCheckPhase(Steps& steps) {
       if (!steps.Wait(100)) return false;
     } else {
       if (check.announcesWrite) steps.Status(check.missing);
-      WriteDefault(check.file);
+      steps.Wrote(check.file, WriteDefault(check.file));
       steps.Bar(kGreen);
       steps.Status(check.missing);
       if (!steps.Wait(300)) return false;

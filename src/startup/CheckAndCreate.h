@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <string>
+#include <string_view>
 
 namespace startup {
 
@@ -21,6 +22,10 @@ class RoutineFace {
   // Holds the status for ms milliseconds while events run (TimedWait). False when the face's
   // window was unloaded meanwhile: the routine then stops and touches nothing more.
   virtual bool Wait(DWORD ms) = 0;
+  // A file, by its catalogue name, that the routine could not write: read-only, held open
+  // elsewhere, its name taken by a folder, or its folder not to be written. The routine goes on
+  // with its steps all the same; a face may tell the user once it has finished.
+  virtual void Unwritten(std::string_view) {}
 };
 
 enum class RoutineForm {

@@ -3,12 +3,17 @@
 // the user back to the chooser, reset. Showing it while it is open only brings it forward.
 #include "startup/frmOops.h"
 
+#include <algorithm>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "app/CloseDowns.h"
 #include "app/Forms.h"
+#include "config/Catalogue.h"
 #include "countdown/frmStart.h"
 #include "startup/CheckAndCreate.h"
+#include "toolkit/Events.h"
 #include "ui/WindowOps.h"
 
 namespace {
@@ -33,11 +38,36 @@ class RepairFace : public startup::RoutineFace {
     ui::TimedWait(ms);
     return static_cast<bool>(alive_);
   }
+  // A file can fail in the whole-directory phase and again at its check: it is named once.
+  void Unwritten(std::string_view file) override {
+    if (std::find(unwritten.begin(), unwritten.end(), file) == unwritten.end()) {
+      unwritten.emplace_back(file);
+    }
+  }
+
+  std::vector<std::string> unwritten;
 
  private:
   frmOops& form_;
   toolkit::Alive alive_;
 };
+
+// What is still missing keeps the program from working, and a reader that finds it missing calls
+// for the repair again; without a word, the user would only see the repair come back and back.
+std::string CouldNotCreateMessage(const std::vector<std::string>& files) {
+  std::string folder = config::Dir();
+  if (folder.size() > 1 && folder.back() == '\\') folder.pop_back();
+  const std::string where = " could not be created in the folder " + folder +
+                            ", so the configuration is still not complete";
+  const std::string advice =
+      "Make sure that the folder can be written to and that no other "
+      "program has " +
+      std::string(files.size() == 1 ? "the file" : "these files") + " open, then try again.";
+  if (files.size() == 1) return files.front() + where + ". " + advice;
+  std::string list;
+  for (const std::string& file : files) list += file + "\r\n";
+  return "These files" + where + ":\r\n\r\n" + list + "\r\n" + advice;
+}
 
 }  // namespace
 
@@ -98,6 +128,11 @@ void frmOops::Command1() {
   // Closed during a wait: the user or an Exit meant it. Touch no window, so that an Exit ends
   // the program and a closed repair does not bring the chooser back.
   if (!finished || !alive) return;
+  if (!face.unwritten.empty()) {
+    toolkit::MsgBox(CouldNotCreateMessage(face.unwritten));
+    // The message lets events run: an Exit may have come meanwhile.
+    if (!alive) return;
+  }
 
   frmStart& chooser = forms.get<frmStart>();
   chooser.Show();

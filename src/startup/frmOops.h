@@ -17,8 +17,9 @@ class frmOops : public toolkit::Form {
   // 2000 ms from the load, once: the close-down and the repair.
   toolkit::Timer Timer1{this};
 
-  // The hidden button: the repair, then the chooser shown and reset, then this window closes.
-  // Stops where it is when the window is closed during one of its waits.
+  // The hidden button: the repair, then a message naming any file it could not create, then the
+  // chooser shown and reset, then this window closes. Stops where it is when the window is
+  // closed during one of its waits or its message.
   void Command1();
   // The tick of Timer1: switches the timer off, closes the seven windows that work on the
   // configuration and clicks Command1.

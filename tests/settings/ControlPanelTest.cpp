@@ -25,6 +25,7 @@
 #include "startup/frmOops.h"
 #include "startup/frmSplash.h"
 #include "support/ProgramSandbox.h"
+#include "support/RealMouse.h"
 #include "support/TestSupport.h"
 #include "toolkit/Twips.h"
 #include "tray/frmMenu.h"
@@ -578,8 +579,12 @@ TEST_F(ControlPanel, OkSavesWhenAnyOfItsElevenPathsIsThere) {
     }
     if (!c.keepColors) RemoveDirectoryA((dir.Path() + "Colors").c_str());
     const auto before = dir.Snapshot();
+    boxes.texts.clear();
     p.Command1.PerformClick();
-    EXPECT_EQ(forms.loaded<frmControlP>(), nullptr);
+    // Without "Colors" the four colour writes fail: the panel says so and stays.
+    const bool allSaved = c.keepColors;
+    EXPECT_EQ(forms.loaded<frmControlP>() == nullptr, !c.saves || allSaved);
+    EXPECT_EQ(boxes.texts.size(), c.saves && !allSaved ? 1u : 0u);
     EXPECT_EQ(RepairShown(), !c.saves);
     if (!c.saves) {
       EXPECT_EQ(dir.Snapshot(), before);
@@ -1080,6 +1085,175 @@ TEST_F(ControlPanel, OkThatSavesNoColourAtAllLeavesTheCountdownWindowItsColours)
     forms.Reset();
   }
   EXPECT_TRUE(boxes.texts.empty());
+}
+
+// Ok as a user gives it: a real click at the button's place on the screen, then the program runs
+// until the click has been dealt with (the panel gone, or a message given).
+void PressOk(frmControlP& p, const testing_support::MsgBoxRecorder& boxes) {
+  // A press this soon after the last one at the same place would be a double click, which the
+  // button does not take for a click; a user pressing Ok again takes longer.
+  static ULONGLONG lastPress = 0;
+  const ULONGLONG clickable = lastPress + GetDoubleClickTime() + 50;
+  if (GetTickCount64() < clickable) testing_support::PumpFor(DWORD(clickable - GetTickCount64()));
+  SetForegroundWindow(p.Hwnd());
+  testing_support::PumpFor(50);
+  const POINT at = testing_support::CentreOf(p.Command1.Hwnd());
+  ASSERT_EQ(WindowFromPoint(at), p.Command1.Hwnd()) << "something else lies over Ok";
+  const size_t messages = boxes.texts.size();
+  testing_support::MouseAt(at);
+  testing_support::MouseButton(MOUSEEVENTF_LEFTDOWN);
+  testing_support::MouseButton(MOUSEEVENTF_LEFTUP);
+  lastPress = GetTickCount64();
+  const ULONGLONG end = lastPress + 3000;
+  while (forms.loaded<frmControlP>() && boxes.texts.size() == messages && GetTickCount64() < end) {
+    testing_support::PumpFor(10);
+  }
+}
+
+// Four of the eleven files cannot be written: read-only (which the writers skip on purpose), held
+// open elsewhere without sharing, or their names taken by folders. Ok says which, keeps the panel
+// open with every edit, leaves those files as they were and applies none of them, while the
+// writes that worked are saved and applied. With the cause put right, Ok saves the rest.
+TEST_F(ControlPanel, OkThatCannotWriteSomeFilesNamesThemAndStaysOpen) {
+  enum class Cause { kReadOnly, kLocked, kFolder };
+  const std::vector<std::string> kBroken = {"Colors\\TimeNFont.txt", "sound.cfg", "Sound.txt",
+                                            "alertTime.txt"};
+  for (const Cause cause : {Cause::kReadOnly, Cause::kLocked, Cause::kFolder}) {
+    SCOPED_TRACE(static_cast<int>(cause));
+    dir.WriteDefaults();
+    AlertSeconds = "20";
+    frmSound& chooser = forms.get<frmSound>();
+    frmControlP& p = Open();
+    frmTimer& timer = *forms.loaded<frmTimer>();
+    const Marks marksBefore = MenuMarks();
+    ASSERT_EQ(marksBefore, (Marks{true, false, false, false, false}));
+    const COLORREF frameTextBefore = timer.TimerTime.ForeColor();
+
+    p.Text1.SetText("255");    // Colors\TimeBack.txt: saved
+    p.Text4.SetText("65280");  // Colors\TimeNFont.txt: not
+    SetChecks(p, {0, 0, 0, 1, 1});
+    p.Text9.SetText("C:\\Sounds\\new.wav");
+    p.Text11.SetText("30");
+    const Boxes edited = BoxesOf(p);
+
+    for (const std::string& name : kBroken) {
+      const std::string path = dir.Path() + name;
+      if (cause == Cause::kReadOnly) {
+        SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_READONLY);
+      } else if (cause == Cause::kFolder) {
+        dir.Delete(name);
+        ASSERT_TRUE(CreateDirectoryA(path.c_str(), nullptr));
+      }
+    }
+    const auto before = dir.Snapshot();
+    std::vector<HANDLE> locks;
+    for (const std::string& name : kBroken) {
+      if (cause != Cause::kLocked) break;
+      locks.push_back(CreateFileA((dir.Path() + name).c_str(), GENERIC_READ, 0, nullptr,
+                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+      ASSERT_NE(locks.back(), INVALID_HANDLE_VALUE);
+    }
+    PressOk(p, boxes);
+    for (HANDLE lock : locks) CloseHandle(lock);
+
+    EXPECT_EQ(boxes.texts, (std::vector<std::string>{
+                               "These files could not be written, so their settings were not "
+                               "saved:\r\n\r\nColors\\TimeNFont.txt\r\nsound.cfg\r\nSound.txt\r\n"
+                               "alertTime.txt\r\n\r\nThe other settings were saved. The panel "
+                               "keeps your changes: make sure that these files are not read-only "
+                               "or open in another program, then press Ok again."}));
+    EXPECT_EQ(boxes.titles, (std::vector<std::string>{"Control Panel"}));
+    ASSERT_EQ(forms.loaded<frmControlP>(), &p);
+    EXPECT_TRUE(p.Visible());
+    EXPECT_EQ(BoxesOf(p), edited);
+    EXPECT_EQ(ChecksOf(p), (Checks{0, 0, 0, 1, 1}));
+    // The broken files as they were; the others saved.
+    const auto after = dir.Snapshot();
+    for (const auto& entry : before) {
+      if (std::find(kBroken.begin(), kBroken.end(), entry.first) == kBroken.end() &&
+          std::find(kBroken.begin(), kBroken.end(),
+                    entry.first.substr(0, entry.first.size() - 1)) == kBroken.end()) {
+        continue;
+      }
+      EXPECT_NE(std::find(after.begin(), after.end(), entry), after.end()) << entry.first;
+    }
+    EXPECT_EQ(dir.ReadBytes("Colors\\TimeBack.txt"), "\"255\"\r\n");
+    EXPECT_EQ(dir.ReadBytes("balloon.cfg"), "\r\n");
+    EXPECT_EQ(dir.ReadBytes("AColors.cfg"), "\r\n");
+    // Applied only from what was saved: the digits' background and the balloon and colour
+    // switches; the sound switch, the alert time, the sound and the time frame's text colour
+    // stay as the windows had them.
+    EXPECT_EQ(timer.lblCountDown.BackColor(), 255u);
+    EXPECT_EQ(timer.TimerTime.ForeColor(), frameTextBefore);
+    EXPECT_EQ(MenuMarks(), (Marks{true, false, true, false, true}));
+    EXPECT_EQ(AlertSeconds, "20");
+    ASSERT_EQ(forms.loaded<frmSound>(), &chooser);
+    EXPECT_EQ(chooser.Text1.Text(), kDefaultSound);
+    EXPECT_FALSE(RepairShown());
+
+    // Put right, the same edits save whole and the panel closes.
+    for (const std::string& name : kBroken) {
+      const std::string path = dir.Path() + name;
+      SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+      RemoveDirectoryA(path.c_str());
+    }
+    boxes.texts.clear();
+    PressOk(p, boxes);
+    EXPECT_TRUE(boxes.texts.empty());
+    EXPECT_EQ(forms.loaded<frmControlP>(), nullptr);
+    EXPECT_EQ(dir.ReadBytes("alertTime.txt"), "30\r\n");
+    EXPECT_EQ(dir.ReadBytes("Colors\\TimeNFont.txt"), "\"65280\"\r\n");
+    EXPECT_EQ(AlertSeconds, "30");
+    EXPECT_EQ(timer.TimerTime.ForeColor(), 65280u);
+    EXPECT_EQ(chooser.Text1.Text(), "C:\\Sounds\\new.wav");
+    EXPECT_EQ(MenuMarks(), (Marks{true, false, true, true, true}));
+    forms.Reset();
+    boxes.texts.clear();
+    boxes.titles.clear();
+  }
+}
+
+// One file not written names it alone; with nothing written at all, nothing else was saved.
+TEST_F(ControlPanel, OkThatCannotWriteOneFileOrAnyNamesThemSo) {
+  struct Case {
+    std::vector<std::string> readOnly;
+    std::string message;
+  } cases[] = {
+      {{"alertTime.txt"},
+       "alertTime.txt could not be written, so its setting was not saved. The other settings "
+       "were saved. The panel keeps your changes: make sure that the file is not read-only or "
+       "open in another program, then press Ok again."},
+      {{"Colors\\TimeFont.txt", "Colors\\TimeBack.txt", "Colors\\TimeNFont.txt",
+        "Colors\\TimeNBack.txt", "ontop.cfg", "sound.cfg", "balloon.cfg", "Sound.txt", "verify.cfg",
+        "AColors.cfg", "alertTime.txt"},
+       "These files could not be written, so their settings were not saved:\r\n\r\n"
+       "Colors\\TimeFont.txt\r\nColors\\TimeBack.txt\r\nColors\\TimeNFont.txt\r\n"
+       "Colors\\TimeNBack.txt\r\nontop.cfg\r\nsound.cfg\r\nballoon.cfg\r\nSound.txt\r\n"
+       "verify.cfg\r\nAColors.cfg\r\nalertTime.txt\r\n\r\nThe panel keeps your changes: make "
+       "sure that these files are not read-only or open in another program, then press Ok "
+       "again."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.readOnly.size());
+    dir.WriteDefaults();
+    frmControlP& p = Open();
+    for (const std::string& name : c.readOnly) {
+      SetFileAttributesA((dir.Path() + name).c_str(), FILE_ATTRIBUTE_READONLY);
+    }
+    std::vector<std::string> before;
+    for (const std::string& name : c.readOnly) before.push_back(dir.ReadBytes(name));
+    boxes.texts.clear();
+    PressOk(p, boxes);
+    EXPECT_EQ(boxes.texts, (std::vector<std::string>{c.message}));
+    EXPECT_EQ(forms.loaded<frmControlP>(), &p);
+    for (size_t i = 0; i < c.readOnly.size(); ++i) {
+      EXPECT_EQ(dir.ReadBytes(c.readOnly[i]), before[i]) << c.readOnly[i];
+    }
+    for (const std::string& name : c.readOnly) {
+      SetFileAttributesA((dir.Path() + name).c_str(), FILE_ATTRIBUTE_NORMAL);
+    }
+    forms.Reset();
+  }
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "settings/frmSound.h"
 #include "startup/frmOops.h"
 #include "startup/frmSplash.h"
+#include "support/Files.h"
 #include "support/Screen.h"
 #include "support/TestSupport.h"
 #include "support/WindowWatch.h"
@@ -415,6 +416,104 @@ TEST_F(Repair, TheEndShowsTheChooserResetWithTheTimeFramesReadAfreshAndClosesThe
   EXPECT_FALSE(chooser.Command3.Visible());
   EXPECT_EQ(chooser.Combo1.Text(), "Time Frames");
   EXPECT_EQ(EntriesOf(chooser.Combo1), kDefaultFrames);
+  EXPECT_EQ(forms.loaded<frmOops>(), nullptr);
+}
+
+// ---- A file that cannot be created ----
+
+// The files are broken so that the repair finds them missing and cannot write them: read-only
+// (hidden, so the check misses it, and left alone by the writers as every read-only file is),
+// held open elsewhere without sharing (hidden too), or their names taken by folders. Its end says
+// which and where, every time, and goes on to the chooser as it always does.
+TEST_F(Repair, ARepairThatCannotCreateAFileSaysSoAtItsEndEachTime) {
+  enum class Cause { kReadOnly, kLocked, kFolder };
+  struct Case {
+    const char* what;
+    Cause cause;
+    std::vector<std::string> files;
+    bool colorsMissing;  // the whole-directory phase runs, and fails for them as well
+    std::string message;
+  };
+  std::string folder = dir.Path();
+  folder.pop_back();
+  const std::string where = " could not be created in the folder " + folder +
+                            ", so the configuration is still not complete";
+  const std::string one = "alertTime.txt" + where +
+                          ". Make sure that the folder can be written to and that no other "
+                          "program has the file open, then try again.";
+  const std::string two = "These files" + where +
+                          ":\r\n\r\nalertTime.txt\r\nPositions\\TimerL.txt\r\n\r\nMake sure that "
+                          "the folder can be written to and that no other program has these "
+                          "files open, then try again.";
+  const Case cases[] = {
+      {"read-only", Cause::kReadOnly, {"alertTime.txt"}, false, one},
+      {"locked", Cause::kLocked, {"alertTime.txt"}, false, one},
+      {"folder", Cause::kFolder, {"alertTime.txt"}, false, one},
+      {"two folders", Cause::kFolder, {"alertTime.txt", "Positions\\TimerL.txt"}, false, two},
+      {"folder, Colors missing", Cause::kFolder, {"alertTime.txt"}, true, one},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    dir.WriteDefaults();
+    std::vector<std::string> before;
+    for (const std::string& name : c.files) before.push_back(dir.ReadBytes(name));
+    std::vector<HANDLE> locks;
+    for (const std::string& name : c.files) {
+      const std::string path = dir.Path() + name;
+      switch (c.cause) {
+        case Cause::kReadOnly:
+          SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_READONLY);
+          break;
+        case Cause::kLocked:
+          SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_HIDDEN);
+          locks.push_back(CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr));
+          ASSERT_NE(locks.back(), INVALID_HANDLE_VALUE);
+          break;
+        case Cause::kFolder:
+          dir.Delete(name);
+          ASSERT_TRUE(CreateDirectoryA(path.c_str(), nullptr));
+          break;
+      }
+    }
+    if (c.cause == Cause::kFolder) before.assign(c.files.size(), "<missing>");
+    if (c.colorsMissing) testing_support::RemoveTree(dir.Path() + "Colors\\");
+
+    testing_support::MsgBoxRecorder boxes;
+    for (int repair = 1; repair <= 2; ++repair) {
+      SCOPED_TRACE(repair);
+      frmOops& oops = CallForRepair();
+      clock.waits.clear();
+      oops.Timer1_Timer();
+      // Every step and wait as ever; the first repair rebuilds a missing "Colors" as well.
+      EXPECT_EQ(clock.waits.size(), c.colorsMissing && repair == 1 ? 43u : 19u);
+      // The message at its end, and then the end as ever: the chooser back and the window gone.
+      EXPECT_EQ(boxes.texts, std::vector<std::string>(repair, c.message));
+      EXPECT_EQ(boxes.titles, std::vector<std::string>(repair, "Keldmark"));
+      EXPECT_EQ(forms.loaded<frmOops>(), nullptr);
+      ASSERT_NE(forms.loaded<frmStart>(), nullptr);
+      EXPECT_TRUE(forms.loaded<frmStart>()->Visible());
+    }
+    for (HANDLE lock : locks) CloseHandle(lock);
+    for (size_t i = 0; i < c.files.size(); ++i) {
+      const std::string& name = c.files[i];
+      EXPECT_EQ(dir.ReadBytes(name), before[i]) << name;
+      const std::string path = dir.Path() + name;
+      SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+      RemoveDirectoryA(path.c_str());
+    }
+    forms.Reset();
+  }
+}
+
+// Every file written: the repair ends without a word, as it always has.
+TEST_F(Repair, ARepairThatCreatesEveryFileSaysNothing) {
+  testing_support::MsgBoxRecorder boxes;
+  dir.Delete("alertTime.txt");
+  testing_support::RemoveTree(dir.Path() + "Colors\\");
+  CallForRepair().Timer1_Timer();
+  EXPECT_EQ(dir.ReadBytes("alertTime.txt"), DefaultBytes(config::kAlertTimeTxt));
+  EXPECT_TRUE(boxes.texts.empty());
   EXPECT_EQ(forms.loaded<frmOops>(), nullptr);
 }
 
