@@ -43,6 +43,9 @@ Balloon::Balloon() {
   controlBox_ = false;
   maxButton_ = false;
   showInTaskbar_ = false;
+  // It comes up by itself at the alert, over whatever the user is doing: a click or key meant
+  // for an open list or menu must still land there.
+  activates_ = false;
   clientSizeGiven_ = true;
   SetDesignBounds(9705, 4380, 6255, 5925);
 

@@ -189,6 +189,11 @@ void Form::SetAfterUnload(void (*hook)()) { afterUnload = hook; }
 void Form::Show() {
   if (!loaded_) Load();
   if (!hwnd_) return;
+  if (!activates_) {
+    ShowWindow(hwnd_, SW_SHOWNA);
+    SetWindowPos(hwnd_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    return;
+  }
   ShowWindow(hwnd_, SW_SHOW);
   SetWindowPos(hwnd_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
   SetForegroundWindow(hwnd_);

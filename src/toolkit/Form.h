@@ -50,10 +50,14 @@ class Form {
   bool IsDead() const { return dead_; }
   Alive LifeToken() const { return Alive(life_); }
 
-  // Loads when needed, shows the window and brings it forward.
+  // Loads when needed, shows the window and brings it forward: to the foreground, unless the
+  // form shows without taking it.
   void Show();
   void Hide();
   bool Visible() const;
+  // False for a window that appears by itself above the user's work (a notice), which must
+  // neither take the keyboard nor close the menu or list the user has open.
+  bool Activates() const { return activates_; }
 
   HWND Hwnd() const { return hwnd_; }
   // The window's small and large icon: the program icon unless a form sets another.
@@ -100,6 +104,7 @@ class Form {
   bool controlBox_ = true;
   bool minButton_ = false;
   bool maxButton_ = false;
+  bool activates_ = true;
   COLORREF backColor_ = 0x00C0C0C0;  // overwritten by SetBackColor before load
   Font font_;
   // Centre on this window when startUpPosition_ is CenterOwner; the screen when null.

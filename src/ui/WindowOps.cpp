@@ -44,7 +44,8 @@ void TopMost(toolkit::Form& form, int value) {
   if (!form.Hwnd()) return;
   PixelRect r = TopMostRect(form.Left(), form.Top(), form.Width(), form.Height(),
                             toolkit::TwipsPerPixelX(), toolkit::TwipsPerPixelY());
-  SetWindowPos(form.Hwnd(), after, r.x, r.y, r.cx, r.cy, 0);
+  // A window that shows without taking the foreground does not take it here either.
+  SetWindowPos(form.Hwnd(), after, r.x, r.y, r.cx, r.cy, form.Activates() ? 0 : SWP_NOACTIVATE);
 }
 
 void BeginWindowDrag(toolkit::Form& form) {

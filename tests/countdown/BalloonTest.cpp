@@ -11,7 +11,9 @@
 #include "app/Forms.h"
 #include "countdown/Balloon.h"
 #include "countdown/BalloonArt.h"
+#include "countdown/frmStart.h"
 #include "countdown/frmTimer.h"
+#include "support/RealMouse.h"
 #include "support/Screen.h"
 #include "support/TestSupport.h"
 #include "toolkit/Twips.h"
@@ -487,6 +489,47 @@ TEST_F(BalloonWindow, ShowsOnlyItsShapeOverTheCountdownWindow) {
   // (The first line starts three pixels left of the shape; this point is inside it.)
   EXPECT_EQ(after.At(l1.left + 4, l1.bottom - 1),
             PicturePixel(picture, l1.left + 4 - pic.left, l1.bottom - 1 - pic.top));
+}
+
+// The balloon comes up by itself while the user may be in the middle of something: a list
+// dropped open in the chooser stays open, and the chooser keeps the keyboard, through the
+// balloon's load at the alert and its show 700 ms later.
+TEST_F(BalloonWindow, AnAlertsBalloonLeavesTheListTheUserHasOpenAndTheKeyboardWhereTheyWere) {
+  testing_support::FakeClock clock;
+  frmTimer& timer = forms.get<frmTimer>();
+  frmStart& chooser = forms.get<frmStart>();
+  chooser.Show();
+  PumpFor(150);
+  ASSERT_EQ(GetForegroundWindow(), chooser.Hwnd());
+
+  // A real press and release on the time-frame list's drop button.
+  RECT combo = WindowRect(chooser.Combo1.Hwnd());
+  POINT home{};
+  GetCursorPos(&home);
+  testing_support::MouseAt({combo.right - 6, (combo.top + combo.bottom) / 2});
+  testing_support::MouseButton(MOUSEEVENTF_LEFTDOWN);
+  testing_support::MouseButton(MOUSEEVENTF_LEFTUP);
+  PumpFor(150);
+  SetCursorPos(home.x, home.y);
+  ASSERT_TRUE(SendMessageA(chooser.Combo1.Hwnd(), CB_GETDROPPEDSTATE, 0, 0));
+
+  timer.Text3 = "15 Minute Timer";
+  timer.Text1 = "20 Second Alert!";
+  timer.Command2();
+  PumpFor(100);
+  EXPECT_TRUE(SendMessageA(chooser.Combo1.Hwnd(), CB_GETDROPPEDSTATE, 0, 0))
+      << "the balloon's load closed the list";
+  EXPECT_EQ(GetForegroundWindow(), chooser.Hwnd());
+
+  clock.Advance(700);
+  PumpFor(100);
+  Balloon* balloon = forms.loaded<Balloon>();
+  ASSERT_NE(balloon, nullptr);
+  EXPECT_TRUE(balloon->Visible());
+  EXPECT_TRUE(SendMessageA(chooser.Combo1.Hwnd(), CB_GETDROPPEDSTATE, 0, 0))
+      << "the balloon's show closed the list";
+  EXPECT_EQ(GetForegroundWindow(), chooser.Hwnd());
+  SendMessageA(chooser.Combo1.Hwnd(), CB_SHOWDROPDOWN, FALSE, 0);
 }
 
 }  // namespace
