@@ -222,13 +222,10 @@ void frmTimer::tmrDisplayTime_Timer() {
   const bool raise = countdown::ShouldRaise(shown, lastDisplay_, AlertSeconds);
   lastDisplay_ = shown;
   if (!raise) return;
-  // The alerts let events run; if the window goes meanwhile, the rest of the tick leaves it be.
-  toolkit::Alive alive = this->LifeToken();
+  BeginAlerts();
   Command2();
-  if (!alive) return;
-  Command1();
-  if (!alive) return;
-  Command3();
+  alerts_.Then(0, [this] { Command1(); });
+  alerts_.Then(0, [this] { Command3(); });
 }
 
 // Adds the notification-area icon.

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "countdown/AlertSteps.h"
 #include "toolkit/Controls.h"
 #include "toolkit/Form.h"
 #include "tray/NotifyIcon.h"
@@ -28,6 +29,8 @@ class frmTimer : public toolkit::Form {
   toolkit::Label TimerTime{this};
   // The countdown tick: 250 ms, off until a start.
   toolkit::Timer tmrDisplayTime{this};
+  // Wakes the alert sequence while a step of it is to come; off otherwise.
+  toolkit::Timer tmrAlerts{this};
 
   // Hidden text boxes: the four configured colours as colour texts, and the balloon's lines.
   std::string txtTimeF;
@@ -58,6 +61,9 @@ class frmTimer : public toolkit::Form {
   enum class StartKind { kStart, kRestart };
   void cmdStartTimer(StartKind kind = StartKind::kRestart);
   void cmdStopTimer();
+  // The alerts never hold the thread: each does what is due at once and leaves its later steps
+  // to the window's alert sequence (sound at once; the balloon's lines at once and its show
+  // 700 ms later; the flash's colour changes 200 ms apart).
   void Command1();  // sound alert
   void Command2();  // balloon alert
   void Command3();  // colour-flash alert
@@ -76,6 +82,21 @@ class frmTimer : public toolkit::Form {
  private:
   void tmrDisplayTime_Timer();
   void Label_MouseDown(int button);
+
+  friend void TestTimerColors();
+  // Ends the sequence under way, if any, before a new one starts.
+  void BeginAlerts();
+  // A colour step of a flash, which notes whether it left the alarm colours on.
+  void FlashStep(bool alarm);
+  // The balloon just loaded or given its lines shows ms later, if it is still there then.
+  void ShowBalloonAfter(uint32_t ms);
+
+  // The alert sequence: its steps act on this window and go with it.
+  countdown::AlertSteps alerts_{this, tmrAlerts};
+  // The last colour step of the sequence under way gave the labels the alarm colours.
+  bool alarmShown_ = false;
+  // Set by "Test Alerts" for the flash test that ends it, which then goes on in its sequence.
+  bool flashInTestAlerts_ = false;
 
   // The display of the tick before, since the last StartTimer: an alert is raised when the
   // matching display arrives, not again on every tick of the same second.

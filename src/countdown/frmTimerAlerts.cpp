@@ -1,15 +1,15 @@
 // The countdown window's alert actions: the sound, the balloon and the colour flash, each unless
 // its "Disable" mark is checked, and all three together for "Test Alerts", which reads no mark.
-#include "countdown/frmTimer.h"
+// Their timed steps run in the window's alert sequence while the countdown and the user go on.
+#include <utility>
 
 #include "app/Forms.h"
 #include "countdown/Balloon.h"
 #include "countdown/Sound.h"
+#include "countdown/frmTimer.h"
 #include "settings/frmSound.h"
-#include "toolkit/Clock.h"
 #include "toolkit/Events.h"
 #include "tray/frmMenu.h"
-#include "ui/WindowOps.h"
 
 namespace {
 
@@ -19,6 +19,34 @@ std::string AlertSoundPath() { return forms.get<frmSound>().Text1.Text(); }
 
 }  // namespace
 
+// A new sequence (the tick's alerts, "Test Alerts", "Test Colors") started while one runs ends
+// that one at once and starts from its own beginning, so two never interleave. A cut in the
+// middle of a flash would leave the alarm colours standing, so the configured ones go back first.
+void frmTimer::BeginAlerts() {
+  if (alerts_.Pending() && alarmShown_) Colors();
+  alarmShown_ = false;
+  alerts_.Begin();
+}
+
+void frmTimer::FlashStep(bool alarm) {
+  if (alarm) {
+    dColors();
+  } else {
+    Colors();
+  }
+  alarmShown_ = alarm;
+}
+
+void frmTimer::ShowBalloonAfter(uint32_t ms) {
+  // Only the balloon whose lines were just set is shown; one that went meanwhile stays gone
+  // rather than coming back with its design texts.
+  Balloon* balloon = forms.loaded<Balloon>();
+  toolkit::Alive lines = balloon ? balloon->LifeToken() : toolkit::Alive();
+  alerts_.Then(ms, [lines] {
+    if (lines) forms.loaded<Balloon>()->Show();
+  });
+}
+
 void frmTimer::Command1() {
   if (forms.MenuWindow().mnuDisSound.Checked()) return;
   countdown::PlayAlertSound(AlertSoundPath());
@@ -26,40 +54,30 @@ void frmTimer::Command1() {
 
 void frmTimer::Command2() {
   if (forms.MenuWindow().mnuDisBalloon.Checked()) return;
-  toolkit::Alive self = LifeToken();
   ShellTrayModifyTip();
-  // A pause of 700 ms with the show between its two halves: the thread blocks, the balloon
-  // appears, then the pending events run once.
-  toolkit::CurrentClock().Sleep(700);
-  if (!self) return;
-  // Only the balloon whose lines were just set is shown; one that went meanwhile stays gone
-  // rather than coming back with its design texts.
-  if (Balloon* balloon = forms.loaded<Balloon>()) balloon->Show();
-  toolkit::DoEvents();
+  ShowBalloonAfter(700);
 }
 
+// Seven times the alarm colours for 200 ms, then the configured colours for 200 ms; the last
+// stay. It does not ask whether the window is on the screen.
 void frmTimer::Command3() {
   if (forms.MenuWindow().mnuDisColors.Checked()) return;
-  toolkit::Alive self = LifeToken();
   for (int i = 0; i < 7; ++i) {
-    dColors();
-    ui::BlockingPause(200);
-    // Closed during the pause (an exit, the repair): touch it no more, lest it load anew.
-    if (!self) return;
-    Colors();
-    ui::BlockingPause(200);
-    if (!self) return;
+    alerts_.Then(i == 0 ? 0 : 200, [this] { FlashStep(true); });
+    alerts_.Then(200, [this] { FlashStep(false); });
   }
 }
 
+// Not the tick's order: the sound first, then the balloon, then the flash test.
 void frmTimer::AlertIt() {
-  toolkit::Alive self = LifeToken();
+  BeginAlerts();
   countdown::PlayAlertSound(AlertSoundPath());
   ShellTrayModifyTip();
-  ui::BlockingPause(700);
-  if (!self) return;
-  if (Balloon* balloon = forms.loaded<Balloon>()) balloon->Show();
-  forms.MenuWindow().Acolors();
+  ShowBalloonAfter(700);
+  alerts_.Then(0, [this] {
+    flashInTestAlerts_ = true;
+    forms.MenuWindow().Acolors();
+  });
 }
 
 void frmTimer::ShellTrayModifyTip() {
@@ -76,20 +94,19 @@ void TestTimerColors() {
   // Refers to the countdown window, so a window that is not loaded loads (unseen) here, and
   // counts as not visible.
   frmTimer& timer = forms.get<frmTimer>();
+  // Taken first, so that a test picked while the apology is up counts as a test of its own.
+  const bool inTestAlerts = std::exchange(timer.flashInTestAlerts_, false);
   if (!timer.Visible()) {
     toolkit::MsgBox("Im sorry you have not selected a time alert.");
     return;
   }
+  // Within "Test Alerts" the flash goes on in that sequence; on its own it is a new one.
+  if (!inTestAlerts) timer.BeginAlerts();
   static constexpr bool kAlarmSteps[14] = {true,  false, false, false, true,  false, true,
                                            false, true,  false, true,  false, true,  false};
-  toolkit::Alive alive = timer.LifeToken();
+  bool first = true;
   for (bool alarm : kAlarmSteps) {
-    if (alarm) {
-      timer.dColors();
-    } else {
-      timer.Colors();
-    }
-    ui::BlockingPause(200);
-    if (!alive) return;
+    timer.alerts_.Then(first ? 0 : 200, [&timer, alarm] { timer.FlashStep(alarm); });
+    first = false;
   }
 }

@@ -1,4 +1,4 @@
-// TopMost, BeginWindowDrag, TimedWait and BlockingPause.
+// TopMost, BeginWindowDrag and TimedWait.
 #include "ui/WindowOps.h"
 
 #include <cmath>
@@ -65,11 +65,6 @@ void TimedWait(DWORD ms) {
     MsgWaitForMultipleObjectsEx(0, nullptr, rest < 10 ? rest : 10, QS_ALLINPUT,
                                 MWMO_INPUTAVAILABLE);
   }
-}
-
-void BlockingPause(DWORD ms) {
-  toolkit::CurrentClock().Sleep(ms);
-  toolkit::DoEvents();
 }
 
 }  // namespace ui

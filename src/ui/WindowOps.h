@@ -1,5 +1,5 @@
 // Window operations that several windows share: on top or back among normal windows, dragging a
-// borderless window by any of its labels, and the two kinds of wait.
+// borderless window by any of its labels, and the wait that lets events run.
 #pragma once
 
 #include <windows.h>
@@ -27,8 +27,5 @@ void BeginWindowDrag(toolkit::Form& form);
 // Holds the calling handler for ms milliseconds on the monotonic clock while events keep
 // running. The caller checks its window's Alive token afterwards.
 void TimedWait(DWORD ms);
-
-// Blocks the thread for ms milliseconds, then lets the pending events run once.
-void BlockingPause(DWORD ms);
 
 }  // namespace ui

@@ -1,15 +1,18 @@
-// The alert actions of the countdown window and the menu's flash test: their colour timelines on
-// the recorded clock, the "Disable" marks, the sound path they hand on, the balloon's show, and
-// what they do when the countdown window goes during one of their pauses.
+// The alert actions of the countdown window and the menu's flash test: their timelines on the
+// test's clock, step by step as the window's alert timer wakes them, the "Disable" marks, the
+// sound path they hand on, a new sequence cutting the one under way, and a window that goes
+// while a step is still to come.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "app/CloseDowns.h"
 #include "app/Forms.h"
 #include "countdown/Balloon.h"
 #include "countdown/Sound.h"
+#include "countdown/frmStart.h"
 #include "countdown/frmTimer.h"
 #include "settings/frmSound.h"
 #include "support/TestSupport.h"
@@ -24,6 +27,8 @@ constexpr COLORREF kTimeNFont = 65280;
 constexpr COLORREF kTimeNBack = 16777215;
 constexpr COLORREF kAlarmBack = 0;
 constexpr COLORREF kAlarmText = 8454143;
+
+constexpr char kApology[] = "Im sorry you have not selected a time alert.";
 
 // 'A' when both labels show the alarm colours, 'C' the configured ones, '?' anything else and
 // '-' when the countdown window is not loaded.
@@ -45,22 +50,6 @@ char BalloonState() {
   return !b ? 'n' : b->Visible() ? 's' : 'h';
 }
 
-// The recorded clock, which also notes what the user would see at each pause.
-class TimelineClock : public testing_support::FakeClock {
- public:
-  std::string colours;  // one letter per pause
-  std::string balloon;
-  // Runs inside the pause, before its pass of events; gets the pause's number from 1.
-  std::function<void(size_t)> during;
-
-  void Sleep(DWORD ms) override {
-    FakeClock::Sleep(ms);
-    colours += LabelColours();
-    balloon += BalloonState();
-    if (during) during(sleeps.size());
-  }
-};
-
 struct Played {
   std::string path;
   unsigned flags;
@@ -79,70 +68,162 @@ class Alerts : public ::testing::Test {
     countdown::SetSoundHandler([this](const std::string& path, unsigned flags) {
       played.push_back({path, flags, BalloonState()});
     });
+    AlertSeconds = "20";
   }
   void TearDown() override {
     forms.Reset();
     countdown::SetSoundHandler(nullptr);
   }
 
-  // The countdown window with its lines set, as after a start; nothing recorded. Only the flash
-  // test asks whether it is on the screen (and Wine takes a while to take a window off it).
+  // The countdown window with its lines set, counting a 15-minute frame; nothing recorded. Only
+  // the flash test asks whether it is on the screen.
   frmTimer& Started(bool onScreen) {
+    forms.get<frmStart>().Combo1.SetText("15");
     frmTimer& t = forms.get<frmTimer>();
     t.Text3 = "15 Minute Timer";
     t.Text1 = "20 Second Alert!";
+    t.cmdStopTimer();
+    t.cmdStartTimer();
     if (onScreen) t.Show();
     Forget();
     return t;
   }
+  // The tick at 20 seconds before the frame's end, which raises the alerts.
+  void TickAtTheAlert(frmTimer& t) {
+    clock.SetTime(10, 14, 40);
+    SendMessageA(t.Hwnd(), WM_TIMER, t.tmrDisplayTime.Id(), 0);
+    ASSERT_EQ(t.lblCountDown.Caption(), "00:20");
+  }
   void Forget() {
-    clock.sleeps.clear();
-    clock.colours.clear();
-    clock.balloon.clear();
     played.clear();
     boxes.texts.clear();
     boxes.titles.clear();
   }
-  // Closes the countdown window from inside a pause, as an exit or the repair run in its pass
-  // of events would.
-  void CloseTimerAtPause(size_t n) {
-    clock.during = [n](size_t pause) {
-      if (pause != n) return;
-      if (frmTimer* t = forms.loaded<frmTimer>()) PostMessageA(t->Hwnd(), WM_CLOSE, 0, 0);
-    };
+  // The clock moves on by ms, then the alert timer's expiry arrives as the window system
+  // delivers it (an expiry of a timer that is off does nothing).
+  void Pass(DWORD ms) {
+    clock.Advance(ms);
+    if (frmTimer* t = forms.loaded<frmTimer>()) {
+      SendMessageA(t->Hwnd(), WM_TIMER, t->tmrAlerts.Id(), 0);
+    }
+  }
+  // The label colours after each of n steps of ms.
+  std::string Colours(int n, DWORD ms = 200) {
+    std::string seen;
+    for (int i = 0; i < n; ++i) {
+      Pass(ms);
+      seen += LabelColours();
+    }
+    return seen;
+  }
+  // Nothing left to come: the alert timer is off.
+  static bool Idle() {
+    frmTimer* t = forms.loaded<frmTimer>();
+    return !t || !t->tmrAlerts.Enabled();
   }
 
   testing_support::ScratchConfigDir dir;
-  TimelineClock clock;
+  testing_support::FakeClock clock;
   testing_support::MsgBoxRecorder boxes;
   std::vector<Played> played;
 };
 
-const std::vector<DWORD> kFourteenSteps(14, 200);
-
-TEST_F(Alerts, ColourFlashAlternatesSevenTimesAndEndsOnTheConfiguredColours) {
-  frmTimer& t = Started(false);
-  ASSERT_EQ(LabelColours(), 'C');
-  t.Command3();
-  EXPECT_EQ(clock.sleeps, kFourteenSteps);
-  EXPECT_EQ(clock.colours, "ACACACACACACAC");
+TEST_F(Alerts, TheTicksAlertsShowTheBalloonAfter700msWithTheSoundThenFlashSevenTimes) {
+  frmTimer& t = Started(true);
+  TickAtTheAlert(t);
+  // The balloon is loaded unseen with its lines; nothing else yet, and the tick is over.
+  EXPECT_EQ(BalloonState(), 'h');
+  ASSERT_NE(forms.loaded<Balloon>(), nullptr);
+  EXPECT_EQ(forms.loaded<Balloon>()->Label1.Caption(), "15 Minute Timer");
+  EXPECT_EQ(forms.loaded<Balloon>()->Label2.Caption(), "20 Second Alert!");
+  EXPECT_TRUE(played.empty());
   EXPECT_EQ(LabelColours(), 'C');
+
+  Pass(699);
+  EXPECT_EQ(BalloonState(), 'h');
+  EXPECT_TRUE(played.empty());
+  // At 700 ms the balloon shows, the sound starts with it and the flash begins.
+  Pass(1);
+  EXPECT_EQ(BalloonState(), 's');
+  ASSERT_EQ(played.size(), 1u);
+  EXPECT_EQ(played[0].path, "D:\\Sounds\\gong.wav");
+  EXPECT_EQ(played[0].flags, 0x20001u);
+  EXPECT_EQ(played[0].balloon, 's');
+  EXPECT_EQ(LabelColours(), 'A');
+  // A step is not run before its time.
+  EXPECT_EQ(Colours(1, 199), "A");
+  EXPECT_EQ(Colours(1, 1), "C");
+  EXPECT_EQ(Colours(12), "ACACACACACAC");
+  EXPECT_TRUE(Idle());
+  EXPECT_EQ(Colours(3), "CCC");
+  EXPECT_EQ(played.size(), 1u);
+  EXPECT_TRUE(boxes.texts.empty());
 }
 
-TEST_F(Alerts, FlashTestHoldsTheFirstGapLongerAndEndsOnTheConfiguredColours) {
-  Started(true);
-  forms.MenuWindow().Acolors();
-  EXPECT_EQ(clock.sleeps, kFourteenSteps);
-  EXPECT_EQ(clock.colours, "ACCCACACACACAC");
-  EXPECT_EQ(LabelColours(), 'C');
-  EXPECT_TRUE(boxes.texts.empty());
+TEST_F(Alerts, EachMarkIsReadWhenItsAlertStarts) {
+  // The balloon's mark at the tick; the sound's and the flash's at the show, or at the tick when
+  // the balloon is off. A mark set once an alert has started does not stop it.
+  struct Case {
+    const char* what;
+    bool balloonOff, soundOff, colorsOff;  // at the tick
+    bool soundOffAfter, colorsOffAfter;    // set just after the tick
+    const char* balloon;                   // at the tick, and from 700 ms on
+    size_t soundsAtTick, soundsAt700;
+    const char* colours;  // at the tick, then at 700 ms and each 200 ms after
+  } cases[] = {
+      {"all on", false, false, false, false, false, "hs", 0, 1, "CACACACACACACAC"},
+      {"balloon off", true, false, false, false, false, "nn", 1, 1, "ACACACACACACCCC"},
+      {"sound off", false, true, false, false, false, "hs", 0, 0, "CACACACACACACAC"},
+      {"colours off", false, false, true, false, false, "hs", 0, 1, "CCCCCCCCCCCCCCC"},
+      {"sound off after the tick", false, false, false, true, false, "hs", 0, 0, "CACACACACACACAC"},
+      {"colours off after the tick", false, false, false, false, true, "hs", 0, 1,
+       "CCCCCCCCCCCCCCC"},
+      {"balloon off, colours off after the tick", true, false, false, false, true, "nn", 1, 1,
+       "ACACACACACACCCC"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    frmTimer& t = Started(true);
+    frmMenu& menu = forms.MenuWindow();
+    menu.mnuDisBalloon.SetChecked(c.balloonOff);
+    menu.mnuDisSound.SetChecked(c.soundOff);
+    menu.mnuDisColors.SetChecked(c.colorsOff);
+    std::string balloon, colours;
+    TickAtTheAlert(t);
+    balloon += BalloonState();
+    colours += LabelColours();
+    EXPECT_EQ(played.size(), c.soundsAtTick);
+    if (c.soundOffAfter) menu.mnuDisSound.SetChecked(true);
+    if (c.colorsOffAfter) menu.mnuDisColors.SetChecked(true);
+
+    Pass(700);
+    balloon += BalloonState();
+    colours += LabelColours();
+    colours += Colours(13);
+    EXPECT_EQ(balloon, c.balloon);
+    EXPECT_EQ(played.size(), c.soundsAt700);
+    EXPECT_EQ(colours, c.colours);
+    EXPECT_TRUE(Idle());
+    forms.Reset();
+  }
 }
 
 TEST_F(Alerts, FlashEndsOnTheFilesColoursNotOnAColourPickedSince) {
   frmTimer& t = Started(false);
   t.lblCountDown.SetForeColor(0x00123456);  // as the control panel's colour button does
   t.Command3();
-  EXPECT_EQ(LabelColours(), 'C');
+  EXPECT_EQ(LabelColours(), 'A');
+  EXPECT_EQ(Colours(13), "CACACACACACAC");
+}
+
+TEST_F(Alerts, FlashTestHoldsTheFirstGapLongerAndEndsOnTheConfiguredColours) {
+  Started(true);
+  forms.MenuWindow().Acolors();
+  std::string colours(1, LabelColours());
+  colours += Colours(13);
+  EXPECT_EQ(colours, "ACCCACACACACAC");
+  EXPECT_TRUE(Idle());
+  EXPECT_TRUE(boxes.texts.empty());
 }
 
 TEST_F(Alerts, FlashTestWithTheCountdownWindowHiddenOrNotLoadedOnlyApologises) {
@@ -151,51 +232,16 @@ TEST_F(Alerts, FlashTestWithTheCountdownWindowHiddenOrNotLoadedOnlyApologises) {
     if (loadFirst) forms.get<frmTimer>();
     Forget();
     forms.MenuWindow().Acolors();
-    EXPECT_EQ(boxes.texts,
-              std::vector<std::string>{"Im sorry you have not selected a time alert."});
+    EXPECT_EQ(boxes.texts, std::vector<std::string>{kApology});
     EXPECT_EQ(boxes.titles, std::vector<std::string>{"Keldmark"});
-    EXPECT_TRUE(clock.sleeps.empty());
     // The test referred to the countdown window, so it is loaded now, unseen and unflashed.
     ASSERT_NE(forms.loaded<frmTimer>(), nullptr);
     EXPECT_FALSE(forms.loaded<frmTimer>()->Visible());
+    EXPECT_TRUE(Idle());
     EXPECT_EQ(LabelColours(), 'C');
+    EXPECT_EQ(Colours(2), "CC");
     forms.Reset();
   }
-}
-
-TEST_F(Alerts, EachAlertIsSkippedWhileItsMarkIsChecked) {
-  enum Mark { kNone, kBalloon, kSound, kColors };
-  for (Mark mark : {kNone, kBalloon, kSound, kColors}) {
-    SCOPED_TRACE(mark);
-    frmTimer& t = Started(false);
-    frmMenu& menu = forms.MenuWindow();
-    menu.mnuDisBalloon.SetChecked(mark == kBalloon);
-    menu.mnuDisSound.SetChecked(mark == kSound);
-    menu.mnuDisColors.SetChecked(mark == kColors);
-
-    t.Command2();
-    t.Command1();
-    t.Command3();
-
-    EXPECT_EQ(BalloonState(), mark == kBalloon ? 'n' : 's');
-    EXPECT_EQ(played.size(), mark == kSound ? 0u : 1u);
-    std::vector<DWORD> want;
-    if (mark != kBalloon) want.push_back(700);
-    if (mark != kColors) want.insert(want.end(), kFourteenSteps.begin(), kFourteenSteps.end());
-    EXPECT_EQ(clock.sleeps, want);
-    forms.Reset();
-  }
-}
-
-TEST_F(Alerts, BalloonAlertSetsTheLinesAndShowsThemAfterItsPause) {
-  frmTimer& t = Started(false);
-  t.Command2();
-  // Loaded unseen with the lines set before the 700 ms block; shown after it.
-  EXPECT_EQ(clock.sleeps, std::vector<DWORD>{700});
-  EXPECT_EQ(clock.balloon, "h");
-  ASSERT_EQ(BalloonState(), 's');
-  EXPECT_EQ(forms.loaded<Balloon>()->Label1.Caption(), "15 Minute Timer");
-  EXPECT_EQ(forms.loaded<Balloon>()->Label2.Caption(), "20 Second Alert!");
 }
 
 TEST_F(Alerts, SoundAlertPlaysTheSoundChoosersPathWithoutWaiting) {
@@ -226,18 +272,23 @@ TEST_F(Alerts, TestAlertsIgnoresTheMarksAndRunsSoundBalloonThenFlash) {
 
   t.AlertIt();
 
-  // The sound first, before the balloon is even loaded.
+  // The sound first, before the balloon is even loaded, then the balloon loaded unseen.
   ASSERT_EQ(played.size(), 1u);
   EXPECT_EQ(played[0].path, "D:\\Sounds\\gong.wav");
   EXPECT_EQ(played[0].flags, 0x20001u);
   EXPECT_EQ(played[0].balloon, 'n');
-  // The 700 ms pause with the balloon loaded and unseen, then the flash test with it shown.
-  std::vector<DWORD> want{700};
-  want.insert(want.end(), kFourteenSteps.begin(), kFourteenSteps.end());
-  EXPECT_EQ(clock.sleeps, want);
-  EXPECT_EQ(clock.balloon, "h" + std::string(14, 's'));
-  EXPECT_EQ(clock.colours, "CACCCACACACACAC");
+  EXPECT_EQ(BalloonState(), 'h');
   EXPECT_EQ(LabelColours(), 'C');
+  Pass(699);
+  EXPECT_EQ(BalloonState(), 'h');
+  // At 700 ms the balloon shows and the flash test begins.
+  Pass(1);
+  EXPECT_EQ(BalloonState(), 's');
+  std::string colours(1, LabelColours());
+  colours += Colours(13);
+  EXPECT_EQ(colours, "ACCCACACACACAC");
+  EXPECT_TRUE(Idle());
+  EXPECT_EQ(played.size(), 1u);
   EXPECT_TRUE(boxes.texts.empty());
 }
 
@@ -251,41 +302,137 @@ TEST_F(Alerts, TestAlertsBeforeAnyStartWithTheWindowHidden) {
     balloonAtApology += BalloonState();
   });
   forms.get<frmTimer>().AlertIt();
-
   EXPECT_EQ(played.size(), 1u);
+  Pass(699);
+  EXPECT_TRUE(boxes.texts.empty());
+  Pass(1);
+
   ASSERT_EQ(BalloonState(), 's');
   EXPECT_EQ(forms.loaded<Balloon>()->Label1.Caption(), "");
   EXPECT_EQ(forms.loaded<Balloon>()->Label2.Caption(), "");
   // The apology comes after the balloon, and there is no flash.
-  EXPECT_EQ(boxes.texts, std::vector<std::string>{"Im sorry you have not selected a time alert."});
+  EXPECT_EQ(boxes.texts, std::vector<std::string>{kApology});
   EXPECT_EQ(balloonAtApology, "s");
-  EXPECT_EQ(clock.sleeps, std::vector<DWORD>{700});
+  EXPECT_TRUE(Idle());
+  EXPECT_EQ(LabelColours(), 'C');
+  EXPECT_EQ(Colours(3), "CCC");
 }
 
-TEST_F(Alerts, AnActionStopsWhenTheCountdownWindowGoesDuringAPause) {
+TEST_F(Alerts, AWindowThatGoesWhileAStepIsToComeEndsItsSequence) {
+  struct Sequence {
+    const char* what;
+    std::function<void(frmTimer&)> start;
+    DWORD cutAt;  // ms after the start
+    char coloursAtCut;
+  } sequences[] = {
+      {"the tick's alerts, before the balloon shows", [this](frmTimer& t) { TickAtTheAlert(t); },
+       300, 'C'},
+      {"the tick's alerts, in the flash", [this](frmTimer& t) { TickAtTheAlert(t); }, 1100, 'A'},
+      {"Test Alerts, before the balloon shows", [](frmTimer& t) { t.AlertIt(); }, 500, 'C'},
+      {"Test Colors, in the flash", [](frmTimer&) { forms.MenuWindow().Acolors(); }, 800, 'A'},
+  };
+  struct Going {
+    const char* what;
+    std::function<void()> close;
+  } goings[] = {
+      {"the menu's Exit",
+       [] {
+         frmMenu& menu = forms.MenuWindow();
+         SendMessageA(menu.Hwnd(), WM_COMMAND, menu.mnuExit.Id(), 0);
+       }},
+      {"the repair's close-down", [] { app::RunCloseDown(app::kRepairCloseDown); }},
+      {"the chooser's Cancel", [] { forms.unload<frmStart>(); }},
+      {"an unload of the countdown window", [] { forms.unload<frmTimer>(); }},
+  };
+  for (const Sequence& s : sequences) {
+    for (const Going& g : goings) {
+      SCOPED_TRACE(std::string(s.what) + ", " + g.what);
+      frmTimer& t = Started(true);
+      s.start(t);
+      for (DWORD at = 0; at < s.cutAt; at += 100) Pass(100);
+      ASSERT_EQ(LabelColours(), s.coloursAtCut);
+      const size_t sounds = played.size();
+      g.close();
+      ASSERT_EQ(forms.loaded<frmTimer>(), nullptr);
+      forms.unload<Balloon>();
+      forms.unload<frmSound>();
+
+      // The rest of the sequence is due by now: none of it runs and nothing is loaded again.
+      clock.Advance(5000);
+      testing_support::PumpFor(50);
+      EXPECT_EQ(forms.loaded<frmTimer>(), nullptr);
+      EXPECT_EQ(forms.loaded<Balloon>(), nullptr);
+      EXPECT_EQ(forms.loaded<frmSound>(), nullptr);
+      EXPECT_EQ(played.size(), sounds);
+      EXPECT_TRUE(boxes.texts.empty());
+
+      // A countdown window loaded afresh has the configured colours, and no step comes to it.
+      forms.get<frmTimer>();
+      EXPECT_EQ(LabelColours(), 'C');
+      EXPECT_EQ(Colours(3), "CCC");
+      EXPECT_TRUE(Idle());
+      forms.Reset();
+    }
+  }
+}
+
+TEST_F(Alerts, ANewSequenceEndsTheOneUnderWayAndStartsFromItsBeginning) {
+  // Every 100 ms from the second's start to 3500 ms after it.
+  const std::string kFlashTest = "AACCCCCCAACCAACCAACCAACCAACC";  // 2800 ms from its start
+  const std::string kFlash = "AACCAACCAACCAACCAACCAACCAACC";
   struct Case {
     const char* what;
-    std::function<void(frmTimer&)> run;
-    size_t closeAt;
+    std::function<void(frmTimer&)> first;
+    DWORD after;
+    std::function<void(frmTimer&)> second;
+    std::string colours;
+    char balloon;  // 700 ms after the second's start
   } cases[] = {
-      {"colour flash", [](frmTimer& t) { t.Command3(); }, 3},
-      {"flash test", [](frmTimer&) { forms.MenuWindow().Acolors(); }, 5},
-      {"test alerts", [](frmTimer& t) { t.AlertIt(); }, 1},
+      // The flash stood at its alarm colours: the configured ones come back at the cut, and the
+      // new balloon and flash come at their own times.
+      {"Test Alerts in the tick's flash", [this](frmTimer& t) { TickAtTheAlert(t); }, 1100,
+       [](frmTimer& t) { t.AlertIt(); }, "CCCCCCC" + kFlashTest + "C", 's'},
+      {"the tick's alerts in Test Colors' flash", [](frmTimer&) { forms.MenuWindow().Acolors(); },
+       800, [this](frmTimer& t) { TickAtTheAlert(t); }, "CCCCCCC" + kFlash + "C", 's'},
+      // The balloon of the ended "Test Alerts" stays unseen; the flash test starts at once.
+      {"Test Colors while Test Alerts' balloon waits", [](frmTimer& t) { t.AlertIt(); }, 300,
+       [](frmTimer&) { forms.MenuWindow().Acolors(); }, kFlashTest + "CCCCCCCC", 'h'},
+      {"Test Colors in its own flash", [](frmTimer&) { forms.MenuWindow().Acolors(); }, 600,
+       [](frmTimer&) { forms.MenuWindow().Acolors(); }, kFlashTest + "CCCCCCCC", 'n'},
   };
-  for (const auto& c : cases) {
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     frmTimer& t = Started(true);
-    CloseTimerAtPause(c.closeAt);
-    c.run(t);
-    // Nothing after the pause in which it went, and nothing loaded it again.
-    EXPECT_EQ(clock.sleeps.size(), c.closeAt);
-    EXPECT_EQ(forms.loaded<frmTimer>(), nullptr);
-    EXPECT_TRUE(boxes.texts.empty());
-    // "Test Alerts" that lost its window in the balloon's pause does not show the balloon.
-    EXPECT_NE(BalloonState(), 's');
-    clock.during = nullptr;
+    c.first(t);
+    for (DWORD at = 0; at < c.after; at += 100) Pass(100);
+    c.second(t);
+    std::string colours;
+    char balloon = '?';
+    for (int i = 0; i <= 35; ++i) {
+      if (i > 0) Pass(100);
+      colours += LabelColours();
+      if (i == 7) balloon = BalloonState();
+    }
+    EXPECT_EQ(colours, c.colours);
+    EXPECT_EQ(balloon, c.balloon);
+    EXPECT_TRUE(Idle());
     forms.Reset();
   }
+}
+
+TEST_F(Alerts, TheWindowsOwnTimerRunsTheStepsAndNothingWaitsForThem) {
+  frmTimer& t = Started(true);
+  const ULONGLONG before = GetTickCount64();
+  forms.MenuWindow().Acolors();
+  t.AlertIt();
+  EXPECT_LT(GetTickCount64() - before, 150u);  // the clock the steps count on stood still
+  EXPECT_EQ(BalloonState(), 'h');
+  // The show is due; the timer's own expiry runs it within a short real while.
+  clock.Advance(700);
+  const ULONGLONG end = GetTickCount64() + 5000;
+  while (BalloonState() != 's' && GetTickCount64() < end) testing_support::PumpFor(10);
+  EXPECT_EQ(BalloonState(), 's');
+  EXPECT_EQ(LabelColours(), 'A');
 }
 
 }  // namespace

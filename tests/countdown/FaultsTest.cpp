@@ -68,6 +68,8 @@ TEST_F(Faults, TheDirectoryDeletedWhileCountingIsRebuiltByTheNextRepair) {
   clock.SetTime(10, 14, 40);
   Tick(timer);
   EXPECT_EQ(timer.lblCountDown.Caption(), "00:20");
+  clock.Advance(700);  // the sound comes with the balloon's show
+  SendMessageA(timer.Hwnd(), WM_TIMER, timer.tmrAlerts.Id(), 0);
   EXPECT_EQ(played.size(), 1u);  // the alert still sounds, from the path in the sound chooser
 
   // The next reader finds a file missing; the repair rebuilds everything.

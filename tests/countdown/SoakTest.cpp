@@ -1,6 +1,6 @@
 // A long run in simulated time: the tick driven through the clock over 100,000 seconds with an
-// alert at every frame's end, pauses recorded rather than slept. Nothing may grow: memory, GDI
-// objects, USER objects.
+// alert at every frame's end, and the alerts' steps woken at each simulated second. Nothing may
+// grow: memory, GDI objects, USER objects.
 #include <windows.h>
 
 #include <psapi.h>
@@ -13,6 +13,7 @@
 #include "countdown/frmTimer.h"
 #include "support/ProgramSandbox.h"
 #include "support/TestSupport.h"
+#include "toolkit/Events.h"
 
 namespace {
 
@@ -67,10 +68,14 @@ TEST(Soak, AHundredThousandSecondsOfAlertsLeaveNothingBehind) {
       AddSecond(clock.now);
       if (clock.now.wSecond == 55) ++due;
       SendMessageA(timer.Hwnd(), WM_TIMER, timer.tmrDisplayTime.Id(), 0);
+      clock.Advance(1000);
+      SendMessageA(timer.Hwnd(), WM_TIMER, timer.tmrAlerts.Id(), 0);
       // The balloon closes itself 4.5 s after its load; here time is simulated, so close it
       // when the frame's last seconds have passed, as its timer would have.
       if (clock.now.wSecond == 0) forms.unload<Balloon>();
-      forms.Collect();  // what the message loop does at its top
+      // What the message loop does between expiries, and at its top.
+      toolkit::DoEvents();
+      forms.Collect();
     }
   };
   run(1'000);  // first loads, brushes, fonts: the steady state

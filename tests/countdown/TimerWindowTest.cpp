@@ -598,7 +598,41 @@ TEST_F(TickAlerts, AWindowUnloadedDuringTheAlertsIsLeftAlone) {
   Tick(t);
   EXPECT_EQ(sounds, 1);
   EXPECT_EQ(forms.loaded<frmTimer>(), nullptr);
-  EXPECT_TRUE(clock.sleeps.empty());  // no colour flash on the gone window
+  // No colour flash on the gone window, then or later.
+  EXPECT_NE(t.lblCountDown.ForeColor(), kAlarmText);
+  clock.Advance(3000);
+  testing_support::PumpFor(50);
+  EXPECT_NE(t.lblCountDown.ForeColor(), kAlarmText);
+  EXPECT_EQ(forms.loaded<frmTimer>(), nullptr);
+}
+
+TEST_F(TickAlerts, TheCountdownTicksOnWhileTheFlashRuns) {
+  dir.WriteBytes("AColors.cfg", "On\r\n");
+  SetNow(2024, 1, 1, 10, 14, 40);
+  frmTimer& t = Restart("15");
+  auto flashStep = [&] {
+    clock.Advance(200);
+    SendMessageA(t.Hwnd(), WM_TIMER, t.tmrAlerts.Id(), 0);
+  };
+  // With the balloon off the flash starts at the matching tick, which ends at once.
+  Tick(t);
+  EXPECT_EQ(sounds, 1);
+  EXPECT_EQ(t.lblCountDown.Caption(), "00:20");
+  EXPECT_EQ(t.lblCountDown.ForeColor(), kAlarmText);
+  // Every tick between the flash's steps shows the time as it is, and the flash goes on.
+  std::string shown, alarm;
+  for (int second = 41; second <= 43; ++second) {
+    for (int i = 0; i < 4; ++i) {
+      clock.SetTime(10, 14, second);
+      Tick(t);
+      shown += t.lblCountDown.Caption() + " ";
+      alarm += t.lblCountDown.ForeColor() == kAlarmText ? 'A' : 'C';
+      flashStep();
+    }
+  }
+  EXPECT_EQ(shown, "00:19 00:19 00:19 00:19 00:18 00:18 00:18 00:18 00:17 00:17 00:17 00:17 ");
+  EXPECT_EQ(alarm, "ACACACACACAC");
+  EXPECT_EQ(sounds, 1);
 }
 
 // ---- A look at the window ----

@@ -88,8 +88,8 @@ class ScratchConfigDir {
   std::string path_;
 };
 
-// A clock the test sets. Waits and sleeps are recorded and take no real time: a wait moves the
-// monotonic and millisecond clocks on by its length.
+// A clock the test sets. Waits are recorded and take no real time: a wait moves the monotonic
+// and millisecond clocks on by its length, as Advance does.
 class FakeClock : public toolkit::Clock {
  public:
   FakeClock() { toolkit::SetClock(this); }
@@ -98,8 +98,7 @@ class FakeClock : public toolkit::Clock {
   SYSTEMTIME now{2024, 3, 0, 14, 10, 0, 0, 0};
   uint64_t monotonic = 1'000'000;
   DWORD millis = 5'000;
-  std::vector<DWORD> waits;   // TimedWait lengths, in order
-  std::vector<DWORD> sleeps;  // BlockingPause lengths, in order
+  std::vector<DWORD> waits;  // TimedWait lengths, in order
 
   void SetTime(int hour, int minute, int second) {
     now.wHour = static_cast<WORD>(hour);
@@ -110,10 +109,7 @@ class FakeClock : public toolkit::Clock {
   // Steps on by one at each read, so a loop that waits on it (the splash's animation) ends.
   DWORD Milliseconds() override { return millis++; }
   uint64_t MonotonicMs() override { return monotonic; }
-  void Sleep(DWORD ms) override {
-    sleeps.push_back(ms);
-    Advance(ms);
-  }
+  void Sleep(DWORD ms) override { Advance(ms); }
   void WaitStarting(DWORD ms) override {
     waits.push_back(ms);
     Advance(ms);

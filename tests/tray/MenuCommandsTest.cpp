@@ -104,7 +104,6 @@ TEST_F(MenuCommands, TheTestsIgnoreTheAlertSwitches) {
   EXPECT_TRUE(balloon->Visible());
   EXPECT_EQ(balloon->Label1.Caption(), "15 Minute Timer");
   EXPECT_EQ(balloon->Label2.Caption(), "20 Second Alert!");
-  EXPECT_TRUE(clock.sleeps.empty());  // no pause before the test balloon
   EXPECT_TRUE(boxes.texts.empty());
 }
 

@@ -1,4 +1,4 @@
-// TopMost's rectangle and values, the window drag, and the two waits.
+// TopMost's rectangle and values, the window drag, and the wait that lets events run.
 #include <gtest/gtest.h>
 
 #include "support/TestSupport.h"
@@ -83,24 +83,12 @@ TEST_F(WindowOps, TimedWaitLetsTimersRunAndLastsItsTime) {
   EXPECT_GE(w.ticks, 2);
 }
 
-TEST_F(WindowOps, BlockingPauseRunsNothingDuringTheBlockThenPendingEventsOnce) {
-  Small& w = registry.get<Small>();
-  w.tick.SetEnabled(true);
-  ULONGLONG start = GetTickCount64();
-  ui::BlockingPause(200);
-  EXPECT_GE(GetTickCount64() - start, 199u);
-  // Several intervals fell due while the thread slept; the timer's message is one, run once.
-  EXPECT_EQ(w.ticks, 1);
-}
-
-TEST_F(WindowOps, WaitsGoThroughTheClock) {
+TEST_F(WindowOps, TimedWaitGoesThroughTheClock) {
   testing_support::FakeClock clock;
   ULONGLONG start = GetTickCount64();
   ui::TimedWait(700);
-  ui::BlockingPause(200);
   EXPECT_LT(GetTickCount64() - start, 150u);  // recorded, not waited
   EXPECT_EQ(clock.waits, std::vector<DWORD>{700});
-  EXPECT_EQ(clock.sleeps, std::vector<DWORD>{200});
 }
 
 }  // namespace
