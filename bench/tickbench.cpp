@@ -21,9 +21,9 @@
 
 namespace {
 
-// The real clock, except that a sleep takes no time: the flashes' pauses would otherwise make
-// 1,000 flashes last half an hour.
-class NoSleepClock : public toolkit::Clock {
+// The real clock, except that the alerts' steps count on a clock the bench moves on itself: the
+// flashes' steps would otherwise make 1,000 flashes last three quarters of an hour.
+class SteppedClock : public toolkit::Clock {
  public:
   SYSTEMTIME LocalNow() override {
     SYSTEMTIME t;
@@ -31,9 +31,18 @@ class NoSleepClock : public toolkit::Clock {
     return t;
   }
   DWORD Milliseconds() override { return GetTickCount(); }
-  uint64_t MonotonicMs() override { return GetTickCount64(); }
-  void Sleep(DWORD) override {}
+  uint64_t MonotonicMs() override { return monotonic; }
+  uint64_t monotonic = 1'000'000;
 };
+
+// Runs the countdown window's alert sequence to its end, each step at its time, woken as its
+// timer wakes it.
+void RunAlertsToTheEnd(frmTimer& timer, SteppedClock& clock) {
+  for (int wakes = 0; wakes < 1000 && timer.tmrAlerts.Enabled(); ++wakes) {
+    clock.monotonic += 100;
+    SendMessageA(timer.Hwnd(), WM_TIMER, timer.tmrAlerts.Id(), 0);
+  }
+}
 
 struct GuiCounts {
   long gdi = -1;
@@ -152,12 +161,13 @@ int main(int argc, char** argv) {
   std::printf("TICK_DISPLAY %s\n", timer.lblCountDown.Caption().c_str());
   timer.StopTimer();
 
-  NoSleepClock clock;
+  SteppedClock clock;
   toolkit::SetClock(&clock);
 
   // One of each first: the first flash and the first balloon load what then stays for the life
   // of the program (the balloon's art, the chooser of the sound); growth is what comes after.
   timer.Command3();
+  RunAlertsToTheEnd(timer, clock);
   timer.ShellTrayModifyTip();
   forms.get<Balloon>().Show();
   forms.unload<Balloon>();
@@ -172,7 +182,10 @@ int main(int argc, char** argv) {
     DeleteObject(probe);
     std::printf("COUNT_PROBE_GDI %ld\n", with.gdi - before.gdi);
   }
-  for (int i = 0; i < rounds; ++i) timer.Command3();
+  for (int i = 0; i < rounds; ++i) {
+    timer.Command3();
+    RunAlertsToTheEnd(timer, clock);
+  }
   GuiCounts afterFlashes = Count();
   Print("FLASHES", before, afterFlashes);
 

@@ -1,4 +1,4 @@
-// The real clock: local time, timeGetTime, the tick count and Sleep.
+// The real clock: local time, timeGetTime and the tick count.
 #include "toolkit/Clock.h"
 
 #include <mmsystem.h>
@@ -22,7 +22,6 @@ class RealClock final : public Clock {
     return read ? read() : GetTickCount();
   }
   uint64_t MonotonicMs() override { return GetTickCount64(); }
-  void Sleep(DWORD ms) override { ::Sleep(ms); }
 };
 
 RealClock g_real;

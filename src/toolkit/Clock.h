@@ -1,5 +1,5 @@
 // The clocks the program reads: local date and time, the millisecond clock and a monotonic
-// clock, plus the thread-blocking sleep. Tests put a clock of their own in place of the real one.
+// clock. Tests put a clock of their own in place of the real one.
 #pragma once
 
 #include <windows.h>
@@ -17,8 +17,6 @@ class Clock {
   virtual DWORD Milliseconds() = 0;
   // A monotonic clock in milliseconds.
   virtual uint64_t MonotonicMs() = 0;
-  // Blocks the thread (Sleep).
-  virtual void Sleep(DWORD ms) = 0;
   // Told when a handler starts a wait that lets events run, before it waits.
   virtual void WaitStarting(DWORD /*ms*/) {}
 };

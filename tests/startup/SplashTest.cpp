@@ -52,7 +52,6 @@ class SplashClock : public toolkit::Clock {
   }
   DWORD Milliseconds() override { return timeGetTime(); }
   uint64_t MonotonicMs() override { return GetTickCount64() + skipped_; }
-  void Sleep(DWORD ms) override { ::Sleep(ms); }
   void WaitStarting(DWORD ms) override {
     skipped_ += ms;
     if (frmSplash* s = forms.loaded<frmSplash>()) {

@@ -109,7 +109,6 @@ class FakeClock : public toolkit::Clock {
   // Steps on by one at each read, so a loop that waits on it (the splash's animation) ends.
   DWORD Milliseconds() override { return millis++; }
   uint64_t MonotonicMs() override { return monotonic; }
-  void Sleep(DWORD ms) override { Advance(ms); }
   void WaitStarting(DWORD ms) override {
     waits.push_back(ms);
     Advance(ms);
