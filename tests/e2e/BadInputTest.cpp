@@ -53,9 +53,6 @@ TEST_P(BadInput, StartsCountsAndEndsCleanly) {
   const Bad bad = BadContents().at(kindIndex);
   SCOPED_TRACE(file + " holding " + bad.name);
   WriteBytes(kConfigDir + file, bad.bytes);
-  // A broken offset file may leave any of the listed offsets up to the default in force; the
-  // run, from its start to Exit, keeps clear of each.
-  if (file == "alertTime.txt") WaitClearOfTheAlert(kMenuActSeconds, 10, 20);
   const auto before = Snapshot();
 
   Program program;
