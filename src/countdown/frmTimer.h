@@ -95,8 +95,6 @@ class frmTimer : public toolkit::Form {
   countdown::AlertSteps alerts_{this, tmrAlerts};
   // The last colour step of the sequence under way gave the labels the alarm colours.
   bool alarmShown_ = false;
-  // Set by "Test Alerts" for the flash test that ends it, which then goes on in its sequence.
-  bool flashInTestAlerts_ = false;
 
   // The display of the tick before, since the last StartTimer: an alert is raised when the
   // matching display arrives, not again on every tick of the same second.

@@ -1,8 +1,6 @@
 // The countdown window's alert actions: the sound, the balloon and the colour flash, each unless
 // its "Disable" mark is checked, and all three together for "Test Alerts", which reads no mark.
 // Their timed steps run in the window's alert sequence while the countdown and the user go on.
-#include <utility>
-
 #include "app/Forms.h"
 #include "countdown/Balloon.h"
 #include "countdown/Sound.h"
@@ -74,10 +72,7 @@ void frmTimer::AlertIt() {
   countdown::PlayAlertSound(AlertSoundPath());
   ShellTrayModifyTip();
   ShowBalloonAfter(700);
-  alerts_.Then(0, [this] {
-    flashInTestAlerts_ = true;
-    forms.MenuWindow().Acolors();
-  });
+  alerts_.Then(0, [] { forms.MenuWindow().Acolors(); });
 }
 
 void frmTimer::ShellTrayModifyTip() {
@@ -94,14 +89,12 @@ void TestTimerColors() {
   // Refers to the countdown window, so a window that is not loaded loads (unseen) here, and
   // counts as not visible.
   frmTimer& timer = forms.get<frmTimer>();
-  // Taken first, so that a test picked while the apology is up counts as a test of its own.
-  const bool inTestAlerts = std::exchange(timer.flashInTestAlerts_, false);
   if (!timer.Visible()) {
     toolkit::MsgBox("Im sorry you have not selected a time alert.");
     return;
   }
-  // Within "Test Alerts" the flash goes on in that sequence; on its own it is a new one.
-  if (!inTestAlerts) timer.BeginAlerts();
+  // A sequence of its own, also as the last step of "Test Alerts", which it so ends.
+  timer.BeginAlerts();
   static constexpr bool kAlarmSteps[14] = {true,  false, false, false, true,  false, true,
                                            false, true,  false, true,  false, true,  false};
   bool first = true;

@@ -208,6 +208,19 @@ TEST_F(Alerts, EachMarkIsReadWhenItsAlertStarts) {
   }
 }
 
+TEST_F(Alerts, ABalloonClosedBeforeItsShowStaysGone) {
+  frmTimer& t = Started(true);
+  TickAtTheAlert(t);
+  Pass(300);
+  ASSERT_EQ(BalloonState(), 'h');
+  forms.unload<Balloon>();  // as a click on a line or its own timer closes it
+  Pass(400);
+  // Not loaded again with its design texts; the sound and the flash come all the same.
+  EXPECT_EQ(BalloonState(), 'n');
+  EXPECT_EQ(played.size(), 1u);
+  EXPECT_EQ(LabelColours(), 'A');
+}
+
 TEST_F(Alerts, FlashEndsOnTheFilesColoursNotOnAColourPickedSince) {
   frmTimer& t = Started(false);
   t.lblCountDown.SetForeColor(0x00123456);  // as the control panel's colour button does
