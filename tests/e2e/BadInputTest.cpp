@@ -135,9 +135,6 @@ TEST_P(BadInput, StartsCountsAndEndsCleanly) {
   SCOPED_TRACE(file + " holding " + bad.name);
   RemovedAtTheEnd removed{kConfigDir + file};
   LayOut(kConfigDir + file, bad);
-  // A broken offset file may leave any of the listed offsets up to the default in force; the
-  // run, from its start to Exit, keeps clear of each.
-  if (file == "alertTime.txt") WaitClearOfTheAlert(kMenuActSeconds, 10, 20);
   const auto before = Snapshot(file);
 
   const ULONGLONG started = GetTickCount64();

@@ -103,7 +103,6 @@ class EveryActCounts : public EndToEnd {};
 // "5" typed into the seconds list and picked as the one-time offset: a one-minute frame shows
 // "00:05" at second 55 of every minute, and the alert comes then.
 TEST_F(EveryActCounts, AOneDigitOffsetTypedIntoTheSecondsListFires) {
-  WaitClearOfTheAlert(40);
   Program program;
   ASSERT_TRUE(program.Started());
   HWND timer = StartCountdown(program, "15");
@@ -137,10 +136,18 @@ TEST_F(EveryActCounts, AOneDigitOffsetTypedIntoTheSecondsListFires) {
 
   HWND balloon = program.Find("ShapedForm", WS_EX_TOOLWINDOW, 65000);
   ASSERT_NE(balloon, nullptr) << "no alert within a minute of the one-digit offset's start";
-  const std::string display = Text(Children(timer, "Static").at(0));
-  SYSTEMTIME now;
+  // The balloon shows 0.7 s after the alert's tick, and the display counts on meanwhile: the
+  // tick came as it turned to 00:05.
+  SYSTEMTIME now, tick;
   GetLocalTime(&now);
-  EXPECT_EQ(display, "00:05") << "the balloon came at " << now.wMinute << ":" << now.wSecond;
+  FILETIME ft;
+  SystemTimeToFileTime(&now, &ft);
+  ULARGE_INTEGER at{{ft.dwLowDateTime, ft.dwHighDateTime}};
+  at.QuadPart -= 700 * 10'000ULL;
+  ft = {at.LowPart, at.HighPart};
+  FileTimeToSystemTime(&ft, &tick);
+  EXPECT_EQ(Expected(tick, 1), "00:05")
+      << "the balloon came at " << now.wMinute << ":" << now.wSecond << "." << now.wMilliseconds;
   EXPECT_LT(GetTickCount64() - started, 65000u);
   std::vector<HWND> lines = Children(balloon, "Static");
   ASSERT_EQ(lines.size(), 2u);
@@ -151,7 +158,6 @@ TEST_F(EveryActCounts, AOneDigitOffsetTypedIntoTheSecondsListFires) {
 // "Change Time" leaves "Time Frames" in the chooser; a "Refresh Time" then has no frame to read
 // and goes on with the 15 minutes that were counting.
 TEST_F(EveryActCounts, ARefreshWhileTheChooserOffersNoFrameKeepsCounting) {
-  WaitClearOfTheAlert(40);
   Program program;
   ASSERT_TRUE(program.Started());
   HWND timer = StartCountdown(program, "15");
@@ -192,7 +198,6 @@ TEST_F(EveryActCounts, ARefreshWhileTheChooserOffersNoFrameKeepsCounting) {
 
 // The tip a user reads over the icon names the frame that counts now, not the first one.
 TEST_F(EveryActCounts, TheIconsTipNamesTheFrameOfASecondStart) {
-  WaitClearOfTheAlert(40);
   Program program;
   ASSERT_TRUE(program.Started());
   HWND timer = StartCountdown(program, "15");
@@ -214,7 +219,6 @@ TEST_F(EveryActCounts, TheIconsTipNamesTheFrameOfASecondStart) {
 // Cancel in the chooser that "Change Time" brought back leaves nothing on the screen, so the
 // program ends as Exit ends it, the countdown window's place saved.
 TEST_F(EveryActCounts, CancelInTheChooserEndsTheProgramAndSavesTheWindowsPlace) {
-  WaitClearOfTheAlert(40);
   Program program;
   ASSERT_TRUE(program.Started());
   HWND timer = StartCountdown(program, "15");
@@ -257,8 +261,10 @@ TEST_F(EveryActCounts, ASoundPathSavedInTheControlPanelIsTheOneTheNextAlertPlays
   ASSERT_NO_FATAL_FAILURE(LayOutWaveReadLongAgo(newSound));
   const std::string soundTxt = std::string(kConfigDir) + "Sound.txt";
   WriteBytes(soundTxt, oldSound + "\r\n");
+  // The frame's own alerts play no sound: only the test may read a file here. ("Test Sound"
+  // plays whatever the switch says.)
+  WriteBytes(std::string(kConfigDir) + "sound.cfg", "\r\n");
 
-  WaitClearOfTheAlert(40);
   Program program;
   ASSERT_TRUE(program.Started());
   HWND timer = StartCountdown(program, "15");

@@ -149,14 +149,14 @@ class Program {
 
   // The program's top-level window with this title whose extended style has the given bit.
   HWND Find(const std::string& title, DWORD exStyleBit, DWORD waitMs = 15000) const {
-    ULONGLONG end = GetTickCount64() + waitMs;
-    do {
+    const ULONGLONG end = GetTickCount64() + waitMs;
+    for (;;) {
       Search s{pi_.dwProcessId, title, exStyleBit, nullptr};
       EnumWindows(&Program::Visit, reinterpret_cast<LPARAM>(&s));
       if (s.found) return s.found;
+      if (GetTickCount64() >= end) return nullptr;
       Sleep(100);
-    } while (GetTickCount64() < end);
-    return nullptr;
+    }
   }
 
  private:
@@ -248,26 +248,47 @@ inline bool WaitForTheClock(HWND display, int minutes, DWORD ms = 5000) {
       ms);
 }
 
+// Reads the display and checks it against the clock read around it; what it showed.
+inline std::string ExpectDisplayShowsTheClock(HWND display, int minutes) {
+  SYSTEMTIME before, after;
+  GetLocalTime(&before);
+  std::string shown = Text(display);
+  GetLocalTime(&after);
+  EXPECT_TRUE(ShowsTheClock(shown, before, after, minutes))
+      << shown << " in a " << minutes << " minute frame at " << before.wHour << ":"
+      << before.wMinute << ":" << before.wSecond << "." << before.wMilliseconds << ", expected "
+      << Expected(before, minutes);
+  return shown;
+}
+
 // Reads the countdown's display a few times, a little over half a second apart, and checks each
-// against the clock read just before and after it, or the second before, since the display turns
-// up to a tick after the clock. The alerts hold the tick for about 3.5 s (a 700 ms pause, then a
-// 2800 ms flash), so from the alert's second on the display may still show it for that long.
-inline void ExpectDisplayFollowsTheClock(HWND display, int minutes, int times = 4,
-                                         int alertSeconds = 20) {
+// against the clock.
+inline void ExpectDisplayFollowsTheClock(HWND display, int minutes, int times = 4) {
   for (int i = 0; i < times; ++i) {
     Sleep(600);
-    SYSTEMTIME before, after;
-    GetLocalTime(&before);
-    std::string shown = Text(display);
-    GetLocalTime(&after);
-    const long long first = SecondsLeft(before, minutes);
-    bool matches = ShowsTheClock(shown, before, after, minutes);
-    bool heldByTheAlert =
-        shown == Display(alertSeconds) && first <= alertSeconds && first >= alertSeconds - 4;
-    EXPECT_TRUE(matches || heldByTheAlert)
-        << shown << " in a " << minutes << " minute frame at " << before.wHour << ":"
-        << before.wMinute << ":" << before.wSecond << ", expected " << Display(first);
+    ExpectDisplayShowsTheClock(display, minutes);
   }
+}
+
+// Waits for the display to turn to the given text; false when it did not within the time.
+inline bool WaitForDisplay(HWND display, const std::string& text, DWORD ms = 65000) {
+  return WaitFor([&] { return Text(display) == text; }, ms);
+}
+
+// Waits for the display's turn from the second before to this one, so that the second has only
+// begun; false when it did not come within a minute and a little.
+inline bool WaitForTheTurnTo(HWND display, int left) {
+  return WaitForDisplay(display, Display(left + 1)) && WaitForDisplay(display, Display(left), 3000);
+}
+
+// The default offset: a one-minute frame raises its alert at the tick that turns the display to
+// "00:20", at second 40 of every minute.
+inline constexpr int kDefaultOffset = 20;
+
+// Milliseconds from the default alert of a one-minute frame at local time t, counted from the
+// moment the clock turns to its second: negative before it.
+inline long long MsFromTheAlert(const SYSTEMTIME& t) {
+  return (kDefaultOffset - SecondsLeft(t, 1)) * 1000 + t.wMilliseconds;
 }
 
 // ---- Acts every journey shares ----
@@ -294,28 +315,9 @@ inline HWND StartCountdown(Program& program, const std::string& frame,
   return timer;
 }
 
-// An alert of a 15-minute frame comes when the offset's seconds are left (the default offset is
-// 20) and holds the program's thread for about 3.5 s: its pauses run the program's messages
-// themselves, so a menu open meanwhile misses the click or key meant for it, and the balloon it
-// raises ends a drag. An act of actSeconds that must not meet one starts well clear of it. With
-// low < high, clear of every offset from low to high.
-inline void WaitClearOfTheAlert(int actSeconds, int low = 20, int high = 20) {
-  SYSTEMTIME now;
-  GetLocalTime(&now);
-  const long long left = SecondsLeft(now, 15);
-  const long long untilFirst = left - high, untilLast = left - low;
-  if (untilLast >= -5 && untilFirst <= actSeconds) {
-    Sleep(static_cast<DWORD>(untilLast + 6) * 1000);
-  }
-}
-
-// Time for a pick from the icon's menu and the act on what it opens.
-inline constexpr int kMenuActSeconds = 15;
-
 // Opens the Functions menu with a right click on the program's icon and walks it with the
-// keyboard, clear of the default alert.
+// keyboard.
 inline void PickFromIconMenu(const Program& program, std::initializer_list<WORD> keys) {
-  WaitClearOfTheAlert(kMenuActSeconds);
   HWND icon = program.Icon();
   ASSERT_NE(icon, nullptr) << "no icon in the tray";
   RightClickAt(icon);
@@ -323,10 +325,8 @@ inline void PickFromIconMenu(const Program& program, std::initializer_list<WORD>
   PressInMenu(keys);
 }
 
-// Opens the Functions menu from the icon and picks from it with the mouse, clear of the default
-// alert.
+// Opens the Functions menu from the icon and picks from it with the mouse.
 inline void PickFromIconMenuWithMouse(const Program& program, const MenuPath& path) {
-  WaitClearOfTheAlert(kMenuActSeconds);
   HWND icon = program.Icon();
   ASSERT_NE(icon, nullptr) << "no icon in the tray";
   RightClickAt(icon);

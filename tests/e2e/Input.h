@@ -97,11 +97,12 @@ inline void ClickToType(HWND control) {
 }
 inline void RightClickAt(HWND h) { RightClick(CentreOf(h)); }
 
-// A left press at one place, the pointer carried to another, the release there.
-inline void Drag(POINT from, POINT to) {
+// A left press at one place, the pointer carried to another in so many steps of kInputGapMs,
+// the release there.
+inline void Drag(POINT from, POINT to, int steps = 8) {
   MoveMouseTo(from);
   SendMouse(MOUSEEVENTF_LEFTDOWN, from);
-  GlideMouseTo(to);
+  GlideMouseTo(to, steps);
   Sleep(100);  // the window system's move follows the pointer; let it catch up before the release
   SendMouse(MOUSEEVENTF_LEFTUP, to);
 }

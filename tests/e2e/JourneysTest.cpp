@@ -38,13 +38,21 @@ COLORREF ScreenPixel(HWND window, int x, int y) {
 
 class Journeys : public EndToEnd {};
 
-// The three alert switches off, for journeys that must not meet an alert: the balloon that an
-// alert raises ends a window drag under way, and the flash holds the program's thread between
-// its pauses, so an alert that fell inside a drag or a menu pick would cut it short.
-void SwitchTheAlertsOff() {
-  for (const char* name : {"balloon.cfg", "sound.cfg", "AColors.cfg"}) {
-    WriteBytes(std::string(kConfigDir) + name, "\r\n");
+// The offsets that the default seconds file offers, in its order.
+std::vector<std::string> OffsetsOffered() {
+  std::vector<std::string> offsets;
+  for (const auto& [name, bytes] : DefaultFiles()) {
+    if (name != "ASeconds.txt") continue;
+    for (size_t at = 0, end; (end = bytes.find("\r\n", at)) != std::string::npos; at = end + 2) {
+      offsets.push_back(bytes.substr(at, end - at));
+    }
   }
+  return offsets;
+}
+
+// The balloon on the screen: shown from 0.7 s after the alert's tick to 4.5 s after it.
+bool BalloonShows(const Program& program) {
+  return program.Find("ShapedForm", WS_EX_TOOLWINDOW, 0) != nullptr;
 }
 
 TEST_F(Journeys, AnAlertRaisesTheBalloonAndFlashesTheColours) {
@@ -176,7 +184,7 @@ TEST_F(Journeys, AFirstStartThenAPersistentOffsetAndAFrame) {
   std::vector<HWND> labels = Children(timer, "Static");
   ASSERT_GE(labels.size(), 2u);
   EXPECT_EQ(Text(labels[1]), "15 Min");
-  ExpectDisplayFollowsTheClock(labels[0], 15, 1, 30);
+  ExpectDisplayFollowsTheClock(labels[0], 15, 1);
 }
 
 TEST_F(Journeys, TheIconsMenuHidesRestartsAndChangesTheFrame) {
@@ -259,17 +267,24 @@ TEST_F(Journeys, ASevenMinuteFrameCountsFromTheReferenceTime) {
 }
 
 // A right press and release on either label opens the Functions menu there and leaves the window
-// where it was; Escape closes the menu again.
+// where it was; Escape closes the menu again. The first press comes as the default alert fires,
+// the second while its colours flash.
 TEST_F(Journeys, ARightClickOnEitherLabelOpensTheMenuAndMovesNothing) {
-  SwitchTheAlertsOff();
   Program program;
   ASSERT_TRUE(program.Started());
-  HWND timer = StartCountdown(program, "15");
+  HWND timer = StartCountdown(program, "1");
   ASSERT_NE(timer, nullptr);
   std::vector<HWND> labels = Children(timer, "Static");
   ASSERT_GE(labels.size(), 2u);
+  ASSERT_TRUE(WaitForTheTurnTo(labels[0], kDefaultOffset));
   for (int i : {0, 1}) {
-    SCOPED_TRACE(i == 0 ? "the countdown label" : "the time-frame label");
+    SCOPED_TRACE(i == 0 ? "the countdown label, as the alert fires"
+                        : "the time-frame label, during the flash");
+    if (i == 1) {
+      // The flash follows the balloon's showing.
+      ASSERT_TRUE(WaitFor([&] { return BalloonShows(program); }, 3000)) << "no alert came";
+      Sleep(300);
+    }
     RECT before = ScreenRectOf(timer);
     RightClickAt(labels[i]);
     HWND menu = WaitForMenus(1, 5000);
@@ -287,28 +302,179 @@ TEST_F(Journeys, ARightClickOnEitherLabelOpensTheMenuAndMovesNothing) {
   }
 }
 
-// A left drag on either label carries the window by the drag's distance.
+// A left drag on either label carries the window by the drag's distance. The default alert fires
+// during the first drag, whose press comes just before it and whose release comes after the
+// balloon shows; the second drag runs through the colour flash.
 TEST_F(Journeys, ALeftDragOnEitherLabelMovesTheWindowByTheDragsDistance) {
-  SwitchTheAlertsOff();
   Program program;
   ASSERT_TRUE(program.Started());
-  HWND timer = StartCountdown(program, "15");
+  HWND timer = StartCountdown(program, "1");
   ASSERT_NE(timer, nullptr);
   std::vector<HWND> labels = Children(timer, "Static");
   ASSERT_GE(labels.size(), 2u);
+  ASSERT_TRUE(WaitForTheTurnTo(labels[0], kDefaultOffset + 1));
+  Sleep(600);
+  ASSERT_FALSE(BalloonShows(program));
   const POINT moves[] = {{150, 90}, {-70, 40}};
   for (int i : {0, 1}) {
-    SCOPED_TRACE(i == 0 ? "the countdown label" : "the time-frame label");
+    SCOPED_TRACE(i == 0 ? "the countdown label, through the alert's balloon"
+                        : "the time-frame label, through the flash");
     RECT before = ScreenRectOf(timer);
     POINT from = CentreOf(labels[i]);
-    Drag(from, {from.x + moves[i].x, from.y + moves[i].y});
+    // Forty steps: a drag of about 1.6 s.
+    Drag(from, {from.x + moves[i].x, from.y + moves[i].y}, 40);
     EXPECT_TRUE(OpenMenus().empty()) << "a left drag opens no menu";
     RECT after{};
     WaitFor([&] { return (after = ScreenRectOf(timer)).left != before.left; }, 2000);
     EXPECT_EQ(after.left - before.left, moves[i].x);
     EXPECT_EQ(after.top - before.top, moves[i].y);
     EXPECT_EQ(after.right - after.left, before.right - before.left);
+    if (i == 0) {
+      EXPECT_TRUE(BalloonShows(program)) << "the alert did not come during the drag";
+    }
   }
+}
+
+// A right press on the digits as the default alert fires opens the Functions menu, and under the
+// open menu the display goes on with the clock, second after second.
+TEST_F(Journeys, UnderTheMenuOpenedAsAnAlertFiresTheDisplayGoesOn) {
+  Program program;
+  ASSERT_TRUE(program.Started());
+  HWND timer = StartCountdown(program, "1");
+  ASSERT_NE(timer, nullptr);
+  HWND digits = Children(timer, "Static").at(0);
+  ASSERT_TRUE(WaitForTheTurnTo(digits, kDefaultOffset));
+  RightClickAt(digits);
+  ASSERT_NE(WaitForMenus(1, 5000), nullptr) << "no Functions menu";
+
+  std::vector<std::string> shown;
+  for (ULONGLONG end = GetTickCount64() + 3000; GetTickCount64() < end; Sleep(250)) {
+    std::string text = ExpectDisplayShowsTheClock(digits, 1);
+    if (shown.empty() || shown.back() != text) shown.push_back(text);
+  }
+  EXPECT_GE(shown.size(), 3u) << "the display stood still under the menu: "
+                              << testing::PrintToString(shown);
+  EXPECT_EQ(OpenMenus().size(), 1u) << "the menu closed by itself";
+  PressInMenu({VK_ESCAPE});
+  EXPECT_TRUE(OpenMenus().empty());
+}
+
+// The chooser brought back over a running countdown, its one-time list open: a click on the entry
+// lying over Exit just after the default alert fires picks that entry, and nothing else happens:
+// the balloon that the alert loads and shows must not take the foreground, which would close the
+// list and let the click fall through to Exit.
+TEST_F(Journeys, AClickOnAListEntryJustAfterAnAlertFiresPicksThatEntryAlone) {
+  Program program;
+  ASSERT_TRUE(program.Started());
+  HWND timer = StartCountdown(program, "1");
+  ASSERT_NE(timer, nullptr);
+  HWND digits = Children(timer, "Static").at(0);
+  PickFromIconMenuWithMouse(program, {{&kFunctionsMenu, "Time"}, {&kTimeMenu, "Change Time"}});
+  HWND chooser = program.Find("Keldmark", WS_EX_APPWINDOW);
+  ASSERT_NE(chooser, nullptr) << "Change Time did not bring the chooser back";
+  std::vector<HWND> combos = Children(chooser, "ComboBox");
+  ASSERT_EQ(combos.size(), 3u);
+  HWND exit = ChildWithText(chooser, "Button", "Exit");
+  ASSERT_NE(exit, nullptr);
+  const std::string offsetsBefore = Text(combos[1]);
+
+  // The list opened a little before the alert, with its arrow.
+  ASSERT_TRUE(WaitForTheTurnTo(digits, kDefaultOffset + 2));
+  RECT box = ScreenRectOf(combos[2]);
+  LeftClick({box.right - GetSystemMetrics(SM_CXVSCROLL) / 2 - 1, (box.top + box.bottom) / 2});
+  HWND list = nullptr;
+  ASSERT_TRUE(WaitFor([&] { return (list = OpenDropDownOf(combos[2])) != nullptr; }, 5000))
+      << "the list did not open";
+  // The entry over the Exit button, where a click delivered late would land; the first otherwise.
+  const RECT exitRect = ScreenRectOf(exit);
+  const LRESULT count = SendMessageA(list, LB_GETCOUNT, 0, 0);
+  ASSERT_EQ(static_cast<size_t>(count), OffsetsOffered().size());
+  LRESULT index = 0;
+  RECT target{};
+  for (LRESULT i = 0; i < count; ++i) {
+    RECT item{};
+    SendMessageA(list, LB_GETITEMRECT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&item));
+    POINT corners[2] = {ScreenPoint(list, {item.left, item.top}),
+                        ScreenPoint(list, {item.right, item.bottom})};
+    RECT screen{corners[0].x, corners[0].y, corners[1].x, corners[1].y}, both{};
+    if (i == 0) target = screen;
+    if (IntersectRect(&both, &screen, &exitRect)) {
+      index = i;
+      target = both;
+      break;
+    }
+  }
+  // The entries are the offsets of the seconds file, one a line; the list's own text does not
+  // cross from the program's process whole under Wine.
+  const std::string entry = OffsetsOffered().at(static_cast<size_t>(index));
+  SCOPED_TRACE("the entry " + entry);
+
+  ASSERT_TRUE(WaitForDisplay(digits, Display(kDefaultOffset), 5000));
+  Sleep(200);
+  ASSERT_TRUE(IsWindowVisible(list)) << "the list closed as the alert fired";
+  LeftClick({(target.left + target.right) / 2, (target.top + target.bottom) / 2});
+  EXPECT_TRUE(WaitFor([&] { return !IsWindowVisible(list); }, 5000)) << "the list stayed open";
+  EXPECT_TRUE(WaitFor([&] { return Text(combos[2]) == entry; }, 5000)) << Text(combos[2]);
+  EXPECT_FALSE(IsWindowEnabled(combos[2])) << "a one-time offset picked disables its list";
+
+  // Past the alert's end, when the late click used to land: the program runs on, the chooser
+  // shows with no frame picked and the persistent offset as it was, the countdown counts.
+  EXPECT_FALSE(program.EndsWithin(4000)) << "the program ended";
+  EXPECT_TRUE(IsWindowVisible(chooser));
+  EXPECT_EQ(Text(combos[0]), "Time Frames");
+  EXPECT_EQ(Text(combos[1]), offsetsBefore);
+  EXPECT_EQ(ReadBytes(std::string(kConfigDir) + "alertTime.txt"), "20\r\n");
+  EXPECT_TRUE(IsWindowVisible(timer));
+  ExpectDisplayFollowsTheClock(digits, 1, 2);
+}
+
+// The display through one alert, read every 50 ms from 2 s before the default alert to 5 s after:
+// every second shows in its turn, each the clock's, and none stands much over its second.
+TEST_F(Journeys, TheDisplayShowsEverySecondThroughAnAlert) {
+  Program program;
+  ASSERT_TRUE(program.Started());
+  HWND timer = StartCountdown(program, "1");
+  ASSERT_NE(timer, nullptr);
+  HWND digits = Children(timer, "Static").at(0);
+  ASSERT_TRUE(WaitForTheTurnTo(digits, kDefaultOffset + 3));
+
+  struct Sample {
+    long long ms;  // from the alert
+    std::string text;
+  };
+  std::vector<Sample> samples;
+  bool balloon = false;
+  for (;; Sleep(50)) {
+    SYSTEMTIME before, after;
+    GetLocalTime(&before);
+    std::string text = Text(digits);
+    GetLocalTime(&after);
+    const long long ms = MsFromTheAlert(before);
+    if (ms > 5000) break;
+    if (ms < -2000) continue;
+    samples.push_back({ms, text});
+    balloon = balloon || BalloonShows(program);
+    EXPECT_TRUE(ShowsTheClock(text, before, after, 1)) << text << " at " << ms << " ms";
+  }
+  std::string table = "ms from the alert, display\n";
+  for (const Sample& s : samples) table += std::to_string(s.ms) + " " + s.text + "\n";
+  std::printf("%s", table.c_str());
+  ASSERT_FALSE(samples.empty());
+
+  // The seconds whose whole turn lies inside the readings: 22 left down to 16.
+  for (int left = kDefaultOffset + 2; left >= kDefaultOffset - 4; --left) {
+    EXPECT_TRUE(std::any_of(samples.begin(), samples.end(),
+                            [&](const Sample& s) { return s.text == Display(left); }))
+        << Display(left) << " never showed";
+  }
+  // How long each text stood: from its first reading to the next text's first.
+  for (size_t i = 0, next; i < samples.size(); i = next) {
+    for (next = i; next < samples.size() && samples[next].text == samples[i].text;) ++next;
+    if (next == samples.size()) break;
+    EXPECT_LE(samples[next].ms - samples[i].ms, 1400)
+        << samples[i].text << " stood from " << samples[i].ms << " ms";
+  }
+  EXPECT_TRUE(balloon) << "no alert came";
 }
 
 // The balloon, raised from the menu's test, closes at once when one of its lines is clicked and
