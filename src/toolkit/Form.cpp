@@ -147,8 +147,6 @@ void Form::Load() {
                    SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
   }
-  SendMessageA(hwnd_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(Icon()));
-  SendMessageA(hwnd_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(Icon()));
 
   for (Control* c : controls_) c->Create();
   loaded_ = true;
@@ -189,6 +187,14 @@ void Form::SetAfterUnload(void (*hook)()) { afterUnload = hook; }
 void Form::Show() {
   if (!loaded_) Load();
   if (!hwnd_) return;
+  // The icons go on at the first show, not at the load: under Wine each one set is drawn into
+  // the X window's properties at once, and the start-up window and a window loaded only to be
+  // read are never seen.
+  if (!iconsSet_) {
+    SendMessageA(hwnd_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(Icon()));
+    SendMessageA(hwnd_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(Icon()));
+    iconsSet_ = true;
+  }
   if (!activates_) {
     ShowWindow(hwnd_, SW_SHOWNA);
     SetWindowPos(hwnd_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);

@@ -132,6 +132,7 @@ class Form {
   bool loaded_ = false;
   bool dead_ = false;
   bool unloading_ = false;
+  bool iconsSet_ = false;  // WM_SETICON sent: at the first Show
   std::shared_ptr<int> life_;
   int left_ = 0, top_ = 0, width_ = 4800, height_ = 3600;  // twips, until the window exists
   UniqueBrush backBrush_;

@@ -1,6 +1,7 @@
-// System DLLs that only a dialog or a sound needs, loaded the first time they are called for
-// rather than at start: under Wine the open-file and colour dialogs bring in the printing
-// stack, and the sound library brings in COM, which the counting window never needs.
+// System DLLs that only a dialog, a sound or the shell needs, loaded the first time they are
+// called for rather than at start: under Wine the open-file and colour dialogs bring in the
+// printing stack, the sound library brings in COM, which the counting window never needs, and
+// the shell's library two more that nothing before the first countdown needs.
 #pragma once
 
 #include <windows.h>

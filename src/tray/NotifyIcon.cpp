@@ -6,8 +6,14 @@
 #include <cstring>
 #include <vector>
 
+#include "toolkit/SystemLibrary.h"
+
 namespace tray {
 namespace {
+
+// The shell's library is loaded at the first icon, not at the start: nothing before the first
+// countdown needs it, and under Wine it brings two more libraries in with it.
+constexpr char kShellLibrary[] = "shell32.dll";
 
 NotifyCall g_notifyCall;
 ShellVersionQuery g_versionQuery;
@@ -78,8 +84,11 @@ NotifyRecord RemoveRecord(int32_t size, HWND window) {
 
 BOOL NotifyShell(DWORD message, const NotifyRecord& record) {
   if (g_notifyCall) return g_notifyCall(message, &record);
+  auto notify = toolkit::SystemFunction<BOOL(WINAPI*)(DWORD, NotifyRecord*)>(kShellLibrary,
+                                                                             "Shell_NotifyIconA");
+  if (!notify) return FALSE;
   // cbSize tells the shell how much of the record to read.
-  return Shell_NotifyIconA(message, const_cast<NotifyRecord*>(&record));
+  return notify(message, const_cast<NotifyRecord*>(&record));
 }
 
 UINT TaskbarCreatedMessage() {

@@ -1,8 +1,6 @@
 // The Functions menu: its tree, the check marks and the three alert-switch toggles.
 #include "tray/frmMenu.h"
 
-#include <shellapi.h>
-
 #include <vector>
 
 #include "app/CloseDowns.h"
@@ -20,6 +18,7 @@
 #include "settings/frmSound.h"
 #include "toolkit/Controls.h"
 #include "toolkit/Events.h"
+#include "toolkit/SystemLibrary.h"
 #include "ui/WindowOps.h"
 
 frmMenu::frmMenu() {
@@ -208,8 +207,12 @@ void frmMenu::menuAbout_Click() { ShowInFront(forms.get<frmAbout>()); }
 void frmMenu::mnuFAQ_Click() { ShowInFront(forms.get<frmFAQ>()); }
 
 void frmMenu::mnuWebsite_Click() {
+  // The shell's library is loaded here rather than at the start (see tray/NotifyIcon.cpp).
+  using Execute = HINSTANCE(WINAPI*)(HWND, LPCSTR, LPCSTR, LPCSTR, LPCSTR, INT);
+  auto execute = toolkit::SystemFunction<Execute>("shell32.dll", "ShellExecuteA");
+  if (!execute) return;
   // A web page opens in a normal window; no parameters go with an address.
-  ShellExecuteA(Hwnd(), "open", std::string(kWebsiteAddress).c_str(), nullptr, "", SW_SHOWNORMAL);
+  execute(Hwnd(), "open", std::string(kWebsiteAddress).c_str(), nullptr, "", SW_SHOWNORMAL);
 }
 
 // Every window of the program (app::kMenuExit), this one half-way through at the chooser's unload:
